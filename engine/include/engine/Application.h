@@ -1,0 +1,26 @@
+#pragma once
+// What the game gives the platform: the platform calls these at the fixed points of the
+// application's life. The game never owns the main loop.
+
+namespace engine {
+
+struct SurfaceAttributes {
+  int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8;
+  int depthBits = 24, stencilBits = 8;
+};
+
+class Application {
+ public:
+  virtual ~Application() = default;
+  virtual SurfaceAttributes surfaceAttributes() const { return {}; }
+  virtual bool didFinishLaunching() = 0;
+  virtual void didEnterBackground() = 0;
+  virtual void willEnterForeground() = 0;
+};
+
+// Parses the command line, makes the desktop window or the headless player, launches
+// the application and runs until it ends. Returns the process exit code
+// (2 for bad arguments or an unreadable script, with a one-line message on stderr).
+int runApplication(Application& application, int argc, char** argv);
+
+}  // namespace engine

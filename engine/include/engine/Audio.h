@@ -1,0 +1,36 @@
+#pragma once
+// One long-sound channel: playing a file stops whatever played before.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioChannel {
+ public:
+  virtual ~AudioChannel() = default;
+  virtual void play(const std::string& fullPath) = 0;  // once, not looping; a bad file plays nothing
+  virtual void stop() = 0;  // stops and frees the sound's data
+  virtual bool isPlaying() const = 0;
+};
+
+// What a recording channel heard: for headless runs and tests.
+struct SoundEvent {
+  double time = 0;  // frame clock seconds
+  bool isPlay = false;  // false: stop
+  std::string path;  // relative to the asset root; empty for a stop
+};
+
+class Audio {
+ public:
+  static AudioChannel& channel();
+  static void setChannel(std::unique_ptr<AudioChannel> channel);
+  // Installs a channel that plays nothing and remembers every call.
+  static void useRecordingChannel();
+  // The recorded events; empty unless the recording channel is in use.
+  static const std::vector<SoundEvent>& recordedEvents();
+  static void clearRecordedEvents();
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Runs one scene at a time and owns the frame: the order of everything that happens
+// in one step of the clock is written in advance().
+
+#include <functional>
+
+#include "engine/Geometry.h"
+#include "engine/Input.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+
+// How the design resolution meets the screen. Fixed height: the design height stays as
+// asked and the design width follows the screen's aspect ratio.
+enum class ResolutionPolicy { FixedHeight };
+
+class Director {
+ public:
+  static Director& shared();
+
+  // --- Screen. Before a design resolution is set the visible size is the screen in pixels.
+  Size visibleSize() const;
+  Size screenSize() const;  // device pixels of the drawing surface
+  void setDesignResolution(Size design, ResolutionPolicy policy);
+  float designToPixels() const;  // device pixels per design unit
+
+  // --- Scenes.
+  void runWithScene(Scene* scene);  // the first scene
+  // Replaces the running scene at the end of the current frame. The old scene is released.
+  void replaceScene(Scene* scene);
+  Scene* runningScene() const;
+
+  // --- The frame loop.
+  void setFrameInterval(double seconds);
+  double frameInterval() const;
+  void setStatisticsShown(bool shown);
+  bool statisticsShown() const;
+  void stopFrameLoop();   // no frames are drawn and nothing advances
+  void startFrameLoop();
+  bool isFrameLoopStopped() const;
+  void end();  // asks the platform to close the application
+  bool hasEnded() const;
+  double elapsedSeconds() const;  // frame clock since launch
+
+  // Platform side: one step of the clock. Input for the frame is delivered before it.
+  void advance(double dt);
+  void dispatchTouchBegan(int id, Vec2 world);
+  void dispatchTouchMoved(int id, Vec2 world);
+  void dispatchTouchEnded(int id, Vec2 world);
+  void dispatchTouchCancelled(int id, Vec2 world);
+  void dispatchKeyReleased(Key key);
+  Vec2 screenToWorld(Vec2 pixelsFromTopLeft) const;
+  // True when something changed since the last drawn frame.
+  bool needsRedraw() const;
+  void markRedrawn();
+  void invalidate();
+  void setScreenSize(Size pixels);  // the surface the platform made; resets the design size
+  // Drops every scene and returns to the state before launch (between tests, at exit).
+  void reset();
+};
+
+}  // namespace engine

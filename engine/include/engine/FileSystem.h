@@ -1,0 +1,34 @@
+#pragma once
+// Asset lookup by relative path through a list of search folders under the asset root,
+// whole-file reading, the writable folder and the device's language.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileSystem {
+ public:
+  static FileSystem& shared();
+
+  // The asset root: $COUNT_ALONG_ASSETS, else "assets" beside the program, else the
+  // installed data folder. The root itself is always searched first.
+  void setAssetRoot(const std::string& absolutePath);
+  const std::string& assetRoot() const;
+  void addSearchPath(const std::string& relativeFolder);  // searched in the order added
+  void resetSearchPaths();
+  std::vector<std::string> searchPaths() const;
+
+  // The full path of the first search folder that holds the file; empty when none does.
+  std::string fullPath(const std::string& relativePath) const;
+  // The path relative to the asset root, for logs ("sounds/en/numbers/number_7.mp3").
+  std::string relativeToRoot(const std::string& fullPath) const;
+  std::optional<std::string> readFile(const std::string& relativePath) const;
+  std::string writableFolder() const;  // created when missing; ends with "/"
+
+  // The device's language as a two-letter code from LC_ALL, LC_MESSAGES or LANG ("en" when unset).
+  std::string systemLanguage() const;
+};
+
+}  // namespace engine

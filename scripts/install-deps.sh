@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, skipping those already present.
+#   install-deps.sh build   - to build and play
+#   install-deps.sh test    - to build, run every test and regenerate the assets
+set -euo pipefail
+
+build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  rapidjson-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+tool_packages=(festival festvox-us-slt-hts festvox-ru sox libsox-fmt-mp3 lame librsvg2-bin
+  python3 python3-cairo python3-pil python3-fonttools fonts-sil-andika xvfb xdotool imagemagick)
+
+wanted=("${build_packages[@]}")
+if [ "${1:-build}" = test ]; then wanted+=("${tool_packages[@]}"); fi
+
+missing=()
+for p in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"

@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+// Every test process gets its own data folder, so settings written by one test
+// binary never leak into the user's home or into another run.
+int main(int argc, char** argv) {
+  std::string dir = std::filesystem::temp_directory_path().string() + "/count-along-test-" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  setenv("XDG_DATA_HOME", dir.c_str(), 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  int result = RUN_ALL_TESTS();
+  std::filesystem::remove_all(dir);
+  return result;
+}
