@@ -19,6 +19,8 @@ class KeyValueStore {
   std::string filePath() const;
   // Forgets what was read, so the next access reads the file again (a restart).
   void reload();
+  // Removes every value and the file (a fresh installation).
+  void clear();
 };
 
 }  // namespace engine
