@@ -1,0 +1,39 @@
+#include "app/Settings.h"
+
+#include "engine/FileSystem.h"
+#include "engine/KeyValueStore.h"
+
+namespace {
+
+const char* const kSoundEnabledKey = "key_sound_is_enabled";
+const char* const kLanguageKey = "key_setting_language";
+const char* const kBigNumbersProgressKey = "key_learn_big_numbers_progress";
+const int kNoLanguage = -1;
+
+engine::KeyValueStore& store() { return engine::KeyValueStore::shared(); }
+
+}  // namespace
+
+bool Settings::isSoundEnabled() { return store().getBool(kSoundEnabledKey, true); }
+
+void Settings::setSoundEnabled(bool enabled) { store().setBool(kSoundEnabledKey, enabled); }
+
+Local Settings::getCurrentLocal() {
+  // A value that is no language (a damaged or foreign settings file) counts as unset,
+  // so every screen can rely on getting one of the two languages.
+  int stored = store().getInteger(kLanguageKey, kNoLanguage);
+  if (stored == static_cast<int>(Local::English) || stored == static_cast<int>(Local::Russian)) {
+    return static_cast<Local>(stored);
+  }
+  return getDefaultLanguage();
+}
+
+void Settings::setCurrentLocal(Local local) { store().setInteger(kLanguageKey, static_cast<int>(local)); }
+
+Local Settings::getDefaultLanguage() {
+  return engine::FileSystem::shared().systemLanguage() == "ru" ? Local::Russian : Local::English;
+}
+
+int Settings::getBigNumbersProgress() { return store().getInteger(kBigNumbersProgressKey, 0); }
+
+void Settings::setBigNumbersProgress(int progress) { store().setInteger(kBigNumbersProgressKey, progress); }
