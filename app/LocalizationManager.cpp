@@ -1,0 +1,68 @@
+#include "app/LocalizationManager.h"
+
+#include "app/Settings.h"
+#include "engine/FileSystem.h"
+#include "engine/KeyValueStore.h"
+#include "engine/NotificationCenter.h"
+
+namespace {
+
+const char* const kFirstRunKey = "is_first_run";
+const char* const kLanguageChangedNotification = "change_language_notification_post";
+
+std::string tableFileFor(Local local) {
+  switch (local) {
+    case Local::English: return "json/en.json";
+    case Local::Russian: return "json/ru.json";
+  }
+  return "";
+}
+
+}  // namespace
+
+LocalizationManager* LocalizationManager::instance = nullptr;
+
+LocalizationManager* LocalizationManager::getInstanse() {
+  if (!instance) instance = new LocalizationManager(getLocal());
+  return instance;
+}
+
+LocalizationManager::LocalizationManager(Local local) {
+  document.SetObject();
+  parseFileToFileName(tableFileFor(local));
+}
+
+void LocalizationManager::parseFileToFileName(const std::string& fileName) {
+  std::string text;
+  if (!fileName.empty()) text = engine::FileSystem::shared().readFile(fileName).value_or("");
+  // Editors and packers leave bytes after the closing brace; they are not part of the table.
+  size_t end = text.rfind('}');
+  text = end == std::string::npos ? std::string() : text.substr(0, end + 1);
+  document.Parse(text.c_str(), text.size());
+  if (document.HasParseError() || !document.IsObject()) document.SetObject();
+}
+
+std::string LocalizationManager::getStringForKey(const std::string& key) const {
+  // FindMember returns the first of two equal names, so the earlier entry of a table wins.
+  auto member = document.FindMember(rapidjson::Value(rapidjson::StringRef(key.data(), key.size())));
+  if (member == document.MemberEnd() || !member->value.IsString()) return "";
+  return std::string(member->value.GetString(), member->value.GetStringLength());
+}
+
+void LocalizationManager::changeLocalTo(Local local) {
+  Settings::setCurrentLocal(local);
+  forgetLoadedTable();
+  engine::NotificationCenter::shared().post(kLanguageChangedNotification);
+}
+
+Local LocalizationManager::getLocal() {
+  auto& store = engine::KeyValueStore::shared();
+  if (!store.getBool(kFirstRunKey, true)) return Settings::getCurrentLocal();
+  store.setBool(kFirstRunKey, false);
+  return Settings::getDefaultLanguage();
+}
+
+void LocalizationManager::forgetLoadedTable() {
+  delete instance;
+  instance = nullptr;
+}

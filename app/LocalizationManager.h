@@ -1,0 +1,36 @@
+#pragma once
+// The texts of the current language, read from its JSON string table, and the switch
+// between the two languages. One instance at a time: switching the language drops it,
+// so the next access loads the other table.
+
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "app/Local.h"
+
+class LocalizationManager {
+ public:
+  // The manager of the current language, made on first use (never null).
+  static LocalizationManager* getInstanse();
+  // The string stored under key; empty when the table lacks it or holds no string there.
+  std::string getStringForKey(const std::string& key) const;
+
+  // Stores the language, drops the loaded table and posts
+  // "change_language_notification_post" (observers may load the new table at once).
+  static void changeLocalTo(Local local);
+  // The language to load: the device's on the very first run, the stored one after.
+  static Local getLocal();
+
+  // Forgets the loaded table without storing anything, as a new process would start.
+  static void forgetLoadedTable();
+
+  // Reads one table into this manager's document; a missing or broken file leaves it empty.
+  void parseFileToFileName(const std::string& fileName);
+
+ private:
+  explicit LocalizationManager(Local local);
+
+  rapidjson::Document document;  // owns all its strings
+  static LocalizationManager* instance;  // owned; null until the first access and after each switch
+};

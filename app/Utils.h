@@ -1,0 +1,51 @@
+#pragma once
+// Helpers every screen and game shares: speaking a sound in the current language, running
+// an action, random praise and encouragement, and the kinds of counting pictures.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Action;
+class Node;
+}  // namespace engine
+
+// One kind of counting picture in all its colour variants (relative picture paths, never empty).
+struct tagElement {
+  std::vector<std::string> images;
+};
+
+class Utils {
+ public:
+  // Plays name (a sound path under the language's sound folder) on the single sound
+  // channel, cutting off whatever played. Nothing plays with sound off or when the file
+  // is missing. The id is always 0: only one sound ever plays.
+  static unsigned playSound(const std::string& name);
+  static void stopSound(unsigned id);  // stops whatever plays; id is not needed
+  static void playAction(engine::Node* node, engine::Action* action);
+
+  static void playRandomCorrectPhrase();
+  static void playRandomWrongPhrase();
+
+  // One of the eleven kinds. Reseeds the shared generator from the clock's whole
+  // seconds, so two calls within one second give the same kind.
+  static tagElement getRandomElement();
+
+  // The strings up to a terminating null pointer; first null gives an empty list.
+  static std::vector<std::string> createVectorWithObjects(const char* first, ...);
+
+  Utils() = delete;
+};
+
+namespace vela {
+
+// The decimal text of a value, as a stream writes it ("7", "-3").
+template <class T>
+std::string to_string(T value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+}  // namespace vela
