@@ -1,0 +1,56 @@
+#include "app/AbstractGameLayer.h"
+
+#include <algorithm>
+
+#include "app/Utils.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+const float kTransitionSeconds = 0.2f;
+
+}  // namespace
+
+bool AbstractGameLayer::init() {
+  if (!engine::Layer::init()) return false;
+  visibleSize = engine::Director::shared().visibleSize();
+
+  engine::Sprite* background =
+      engine::Sprite::createColored(engine::Rect(0, 0, visibleSize.width, visibleSize.height), engine::Color3::white());
+  if (background) {
+    background->setPosition(engine::Vec2(visibleSize.width / 2, visibleSize.height / 2));
+    addChild(background, 0);
+  }
+
+  setKeyListener([this](engine::Key key) { onKeyReleased(key); });
+  doInit();
+  return true;
+}
+
+void AbstractGameLayer::onKeyReleased(engine::Key key) {
+  if (key != engine::Key::Back) return;
+  stopAllSounds();
+  backKeyPressed();
+}
+
+void AbstractGameLayer::openScene(engine::Scene* scene, SceneTransitionDirection direction) {
+  if (!scene) return;
+  engine::SlideEdge edge;
+  switch (direction) {
+    case SceneTransitionDirection::FromRight: edge = engine::SlideEdge::Right; break;
+    case SceneTransitionDirection::FromLeft: edge = engine::SlideEdge::Left; break;
+    default: return;  // the game keeps no log, so an illegal direction is only ignored
+  }
+  engine::Scene* transition = engine::SlideInTransition::create(kTransitionSeconds, scene, edge);
+  if (transition) engine::Director::shared().replaceScene(transition);
+}
+
+void AbstractGameLayer::stopAllSounds() { Utils::stopSound(0); }
+
+float AbstractGameLayer::scaleToCover(const engine::Node* picture) const {
+  engine::Size size = picture ? picture->contentSize() : engine::Size();
+  if (size.width <= 0 || size.height <= 0) return 1;
+  return std::max(visibleSize.width / size.width, visibleSize.height / size.height);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The base of every full-screen screen: a white background over the visible area, the
+// visible size, the Back key, and the one way of changing to another screen.
+
+#include "app/SceneTransitionDirection.h"
+#include "engine/Layer.h"
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+class AbstractGameLayer : public engine::Layer {
+ public:
+  // What the Back key (and the in-game menu's home button) does on this screen.
+  virtual void backKeyPressed() = 0;
+  // Builds the screen's content; called once from init.
+  virtual void doInit() = 0;
+
+  bool init() override;
+
+  // Replaces the running scene with scene (which already holds the new screen),
+  // sliding it in over 0.2 s. A direction outside the two values changes nothing.
+  void openScene(engine::Scene* scene, SceneTransitionDirection direction);
+  // Stops the sound that plays, whichever screen started it.
+  static void stopAllSounds();
+
+ protected:
+  // The uniform scale that makes picture cover the whole visible area (1 for an empty one).
+  float scaleToCover(const engine::Node* picture) const;
+
+  engine::Size visibleSize;  // the visible size when the screen was made
+
+ private:
+  void onKeyReleased(engine::Key key);
+};
