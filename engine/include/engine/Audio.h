@@ -28,6 +28,9 @@ class Audio {
   static void setChannel(std::unique_ptr<AudioChannel> channel);
   // Installs a channel that plays nothing and remembers every call.
   static void useRecordingChannel();
+  // Opens the sound device and installs its channel; false, with a silent channel
+  // installed, when no device opens (no sound card, no audio driver).
+  static bool useDeviceChannel();
   // The recorded events; empty unless the recording channel is in use.
   static const std::vector<SoundEvent>& recordedEvents();
   static void clearRecordedEvents();

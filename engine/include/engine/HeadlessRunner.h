@@ -54,8 +54,10 @@ class HeadlessRunner {
   bool runScript(const std::string& scriptText, const std::string& soundLogPath, std::string& error);
 
  private:
+  Vec2 toWorld(float fx, float fy) const;  // fractions of the visible size -> world
   Options options_;
   bool launched_ = false;
+  long frames_ = 0;  // frames stepped since launch; time passes even while the loop is stopped
 };
 
 }  // namespace engine

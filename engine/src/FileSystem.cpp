@@ -1,0 +1,150 @@
+#include "engine/FileSystem.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "UserDataFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+std::string executableFolder() {
+  std::error_code error;
+  fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : exe.parent_path().string();
+}
+
+bool isFolder(const fs::path& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+bool isRegularFile(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+std::string defaultAssetRoot() {
+  if (const char* fromEnvironment = std::getenv("COUNT_ALONG_ASSETS"); fromEnvironment && *fromEnvironment) {
+    return fs::path(fromEnvironment).lexically_normal().string();
+  }
+  std::string exeFolder = executableFolder();
+  fs::path beside = fs::path(exeFolder) / "assets";
+  if (isFolder(beside)) return beside.string();
+  return (fs::path(exeFolder) / ".." / "share" / "count-along" / "assets").lexically_normal().string();
+}
+
+// Asset names come from data files, so they must not reach outside the asset tree.
+bool isSafeRelativePath(const std::string& relativePath) {
+  if (relativePath.empty()) return false;
+  fs::path path(relativePath);
+  if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
+  for (const auto& part : path) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+struct FileSystemState {
+  std::string root;
+  bool rootKnown = false;
+  std::vector<std::string> searchPaths;
+};
+
+FileSystemState& state() {
+  static FileSystemState instance;
+  return instance;
+}
+
+}  // namespace
+
+FileSystem& FileSystem::shared() {
+  static FileSystem instance;
+  return instance;
+}
+
+void FileSystem::setAssetRoot(const std::string& absolutePath) {
+  state().root = fs::path(absolutePath).lexically_normal().string();
+  while (state().root.size() > 1 && state().root.back() == '/') state().root.pop_back();
+  state().rootKnown = true;
+}
+
+const std::string& FileSystem::assetRoot() const {
+  if (!state().rootKnown) {
+    const_cast<FileSystem*>(this)->setAssetRoot(defaultAssetRoot());
+  }
+  return state().root;
+}
+
+void FileSystem::addSearchPath(const std::string& relativeFolder) {
+  state().searchPaths.push_back(relativeFolder);
+}
+
+void FileSystem::resetSearchPaths() { state().searchPaths.clear(); }
+
+std::vector<std::string> FileSystem::searchPaths() const { return state().searchPaths; }
+
+std::string FileSystem::fullPath(const std::string& relativePath) const {
+  if (!isSafeRelativePath(relativePath)) return "";
+  fs::path root(assetRoot());
+  fs::path candidate = (root / relativePath).lexically_normal();
+  if (isRegularFile(candidate)) return candidate.string();
+  for (const std::string& folder : state().searchPaths) {
+    if (!folder.empty() && !isSafeRelativePath(folder)) continue;
+    candidate = (root / folder / relativePath).lexically_normal();
+    if (isRegularFile(candidate)) return candidate.string();
+  }
+  return "";
+}
+
+std::string FileSystem::relativeToRoot(const std::string& fullPath) const {
+  std::string prefix = assetRoot() + "/";
+  if (fullPath.compare(0, prefix.size(), prefix) == 0) return fullPath.substr(prefix.size());
+  return fullPath;
+}
+
+std::optional<std::string> FileSystem::readFile(const std::string& relativePath) const {
+  std::string path = fullPath(relativePath);
+  if (path.empty()) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return content.str();
+}
+
+std::string FileSystem::writableFolder() const {
+  std::string folder = userDataFolder();
+  std::error_code error;
+  fs::create_directories(folder, error);
+  return folder + "/";
+}
+
+std::string FileSystem::systemLanguage() const {
+  std::string locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) {
+      locale = value;
+      break;
+    }
+  }
+  std::string language;
+  for (char c : locale) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) break;
+    language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  // "C" and "POSIX" name no language; anything not shaped like a language code is ignored too.
+  if (language.size() < 2 || language.size() > 3 || language == "posix") return "en";
+  return language;
+}
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/KeyValueStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <variant>
+
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include "UserDataFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+using Value = std::variant<bool, int>;
+using Values = std::map<std::string, Value>;
+
+struct StoreState {
+  std::optional<Values> values;  // empty until first read
+  std::string readFrom;  // the file the values came from
+};
+
+StoreState& state() {
+  static StoreState instance;
+  return instance;
+}
+
+// Anything unreadable or unexpected reads as absent: settings are a convenience, never a reason to fail.
+Values readValues(const std::string& path) {
+  Values values;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return values;
+  std::ostringstream text;
+  text << in.rdbuf();
+  rapidjson::Document document;
+  document.Parse(text.str().c_str(), text.str().size());
+  if (document.HasParseError() || !document.IsObject()) return values;
+  for (auto member = document.MemberBegin(); member != document.MemberEnd(); ++member) {
+    std::string key(member->name.GetString(), member->name.GetStringLength());
+    if (member->value.IsBool()) {
+      values[key] = member->value.GetBool();
+    } else if (member->value.IsInt()) {
+      values[key] = member->value.GetInt();
+    }
+  }
+  return values;
+}
+
+std::string serialise(const Values& values) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+  writer.StartObject();
+  for (const auto& [key, value] : values) {
+    writer.Key(key.c_str(), static_cast<rapidjson::SizeType>(key.size()));
+    if (std::holds_alternative<bool>(value)) {
+      writer.Bool(std::get<bool>(value));
+    } else {
+      writer.Int(std::get<int>(value));
+    }
+  }
+  writer.EndObject();
+  std::string text(buffer.GetString(), buffer.GetSize());
+  text += '\n';
+  return text;
+}
+
+bool writeAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Write a sibling file, make it durable, then rename it over the old one: a reader
+// (or a crash) sees either the old file or the new one, never a half-written one.
+void writeValuesAtomically(const std::string& path, const Values& values) {
+  fs::path target(path);
+  std::error_code error;
+  fs::create_directories(target.parent_path(), error);
+  std::string temporary = path + ".tmp-" + std::to_string(::getpid());
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  bool ok = writeAll(fd, serialise(values)) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return;
+  }
+  int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+}
+
+Values& currentValues(const std::string& path) {
+  StoreState& s = state();
+  if (!s.values || s.readFrom != path) {
+    s.values = readValues(path);
+    s.readFrom = path;
+  }
+  return *s.values;
+}
+
+}  // namespace
+
+KeyValueStore& KeyValueStore::shared() {
+  static KeyValueStore instance;
+  return instance;
+}
+
+std::string KeyValueStore::filePath() const { return userDataFolder() + "/settings.json"; }
+
+bool KeyValueStore::getBool(const std::string& key, bool fallback) const {
+  const Values& values = currentValues(filePath());
+  auto found = values.find(key);
+  if (found == values.end() || !std::holds_alternative<bool>(found->second)) return fallback;
+  return std::get<bool>(found->second);
+}
+
+int KeyValueStore::getInteger(const std::string& key, int fallback) const {
+  const Values& values = currentValues(filePath());
+  auto found = values.find(key);
+  if (found == values.end() || !std::holds_alternative<int>(found->second)) return fallback;
+  return std::get<int>(found->second);
+}
+
+bool KeyValueStore::contains(const std::string& key) const {
+  return currentValues(filePath()).count(key) > 0;
+}
+
+void KeyValueStore::setBool(const std::string& key, bool value) {
+  std::string path = filePath();
+  Values& values = currentValues(path);
+  values[key] = value;
+  writeValuesAtomically(path, values);
+}
+
+void KeyValueStore::setInteger(const std::string& key, int value) {
+  std::string path = filePath();
+  Values& values = currentValues(path);
+  values[key] = value;
+  writeValuesAtomically(path, values);
+}
+
+void KeyValueStore::reload() { state().values.reset(); }
+
+void KeyValueStore::clear() {
+  std::string path = filePath();
+  std::error_code error;
+  fs::remove(path, error);
+  state().values = Values();
+  state().readFrom = path;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// A channel that plays nothing and remembers every play and stop, with the frame time
+// and the asset-relative path, for headless runs and tests.
+
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+
+namespace engine {
+
+class RecordingAudioChannel : public AudioChannel {
+ public:
+  void play(const std::string& fullPath) override;
+  void stop() override;
+  bool isPlaying() const override { return playing_; }
+  const std::vector<SoundEvent>& events() const { return events_; }
+  void clear() { events_.clear(); }
+
+ private:
+  std::vector<SoundEvent> events_;
+  bool playing_ = false;  // from a play until a stop: nothing here knows a sound's length
+};
+
+}  // namespace engine

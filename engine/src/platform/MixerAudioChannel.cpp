@@ -1,0 +1,57 @@
+#include "platform/MixerAudioChannel.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace engine {
+
+namespace {
+
+class MixerAudioChannel : public AudioChannel {
+ public:
+  ~MixerAudioChannel() override {
+    stop();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void play(const std::string& fullPath) override {
+    // Music is one stream: whatever played before is cut off and its data freed.
+    stop();
+    if (fullPath.empty()) return;
+    music_ = Mix_LoadMUS(fullPath.c_str());
+    if (!music_) return;
+    if (Mix_PlayMusic(music_, 0) != 0) {
+      Mix_FreeMusic(music_);
+      music_ = nullptr;
+    }
+  }
+
+  void stop() override {
+    if (!music_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+
+  bool isPlaying() const override { return music_ && Mix_PlayingMusic() != 0; }
+
+ private:
+  Mix_Music* music_ = nullptr;  // owned; freed on stop and before the next play
+};
+
+}  // namespace
+
+std::unique_ptr<AudioChannel> openMixerAudioChannel() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  return std::make_unique<MixerAudioChannel>();
+}
+
+}  // namespace engine
