@@ -1,0 +1,41 @@
+#pragma once
+// The screen on which the child plays one mini-game after another: a game that reports
+// its end flies up and away, and a new random one drops in from above with a bounce.
+
+#include "app/AbstractGameLayer.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+
+class AbstractMiniGame;
+
+class GameMapLayer : public AbstractGameLayer {
+ public:
+  static engine::Scene* gameSceneWithRandomGame();
+  static GameMapLayer* createWithRandomGame();
+  static GameMapLayer* createWithGame(AbstractMiniGame* game);
+  static AbstractMiniGame* getRandomGame();
+  ~GameMapLayer() override;
+
+  void setGame(AbstractMiniGame* game);
+  void closeGame();
+  void closeGameAndStartNew();
+  void onGameClosed_RemoveGame();
+  void onGameClosed_RemoveGameAndStartNew();
+
+  void onGameCanceled(engine::Object* sender);
+  void onGameCompletedWithRightAnswer(engine::Object* sender);
+  void onGameCompletedWithWrongAnswer(engine::Object* sender);
+  void subscribeNotifications();
+  void unsubscribeNotifications();
+
+  AbstractMiniGame* getCurrentGame() const { return currentGame; }
+
+ protected:
+  void doInit() override;
+  void backKeyPressed() override;
+
+ private:
+  void slideCurrentGameOut(void (GameMapLayer::*whenGone)());
+
+  AbstractMiniGame* currentGame = nullptr;  // a child at z 1; null while none is on screen
+};
