@@ -1,0 +1,51 @@
+#include "app/AppDelegate.h"
+
+#include "app/SplashscreenLayer.h"
+#include "engine/Director.h"
+#include "engine/FileSystem.h"
+#include "engine/Scene.h"
+
+namespace {
+
+// Screens below this height in device pixels get the small pictures.
+const float kMediumAssetsMinHeight = 640;
+const engine::Size kSmallDesign(800, 480);
+const engine::Size kMediumDesign(1280, 768);
+
+}  // namespace
+
+engine::SurfaceAttributes AppDelegate::surfaceAttributes() const {
+  engine::SurfaceAttributes attributes;
+  attributes.redBits = attributes.greenBits = attributes.blueBits = attributes.alphaBits = 8;
+  attributes.depthBits = 24;
+  attributes.stencilBits = 8;
+  return attributes;
+}
+
+bool AppDelegate::didFinishLaunching() {
+  engine::Director& director = engine::Director::shared();
+  engine::FileSystem& files = engine::FileSystem::shared();
+
+  // No design resolution yet, so this is the screen in device pixels.
+  engine::Size screen = director.visibleSize();
+  if (screen.height < kMediumAssetsMinHeight) {
+    files.addSearchPath("small");
+    director.setDesignResolution(kSmallDesign, engine::ResolutionPolicy::FixedHeight);
+  } else {
+    files.addSearchPath("medium");
+    director.setDesignResolution(kMediumDesign, engine::ResolutionPolicy::FixedHeight);
+  }
+  files.addSearchPath("sounds");
+
+  director.setStatisticsShown(false);
+  director.setFrameInterval(1.0 / 60);
+
+  engine::Scene* scene = engine::Scene::create();
+  if (engine::Node* splash = SplashscreenLayer::create()) scene->addChild(splash);
+  director.runWithScene(scene);
+  return true;
+}
+
+void AppDelegate::didEnterBackground() { engine::Director::shared().stopFrameLoop(); }
+
+void AppDelegate::willEnterForeground() { engine::Director::shared().startFrameLoop(); }
