@@ -1,0 +1,145 @@
+#include "app/GameMenu.h"
+
+#include "app/AbstractGameLayer.h"
+#include "app/LocalizationManager.h"
+#include "app/Settings.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/ImageButton.h"
+#include "engine/Menu.h"
+
+namespace {
+
+enum ButtonTag { kArrowTag = 1881, kLanguageTag = 1882, kSoundTag = 1883, kHomeTag = 1884 };
+enum MenuState { kOpen = 0, kClosed = 1 };
+
+const float kSlideSeconds = 0.25f;
+const float kSmallButtonScale = 0.7f;
+const char* const kArrowPicture = "gamemenu/arrow.png";
+const char* const kHomePicture = "gamemenu/panel_home_bigger_canvas.png";
+const engine::Vec2 kTopLeft(0, 1);
+
+void replacePictures(engine::ImageButton* button, const std::string& picture) {
+  button->setNormalImage(engine::Sprite::create(picture));
+  button->setPressedImage(engine::Sprite::create(picture));
+}
+
+}  // namespace
+
+GameMenu* GameMenu::create() { return engine::makeAutoreleased<GameMenu>(); }
+
+int GameMenu::getMenuState() const { return menuState; }
+
+void GameMenu::setMenuState(int state) { menuState = state; }
+
+bool GameMenu::init() {
+  if (!engine::Sprite::init()) return false;
+
+  auto clicked = [this](engine::ImageButton* sender) { menuItemClicked(sender); };
+  arrowButton = engine::ImageButton::create(kArrowPicture, kArrowPicture, clicked);
+  soundButton = engine::ImageButton::create(getSoundImage(), getSoundImage(), clicked);
+  homeButton = engine::ImageButton::create(kHomePicture, kHomePicture, clicked);
+  languageButton = engine::ImageButton::create(getCurrentLangeugeNameImage(), getCurrentLangeugeNameImage(),
+                                               [this](engine::ImageButton* sender) { changeLanguage(sender); });
+  panelBackground = engine::Sprite::create("gamemenu/panel_background.png");
+  engine::Sprite* tab = engine::Sprite::create("gamemenu/arrow_back.png");
+  if (!arrowButton || !soundButton || !homeButton || !languageButton || !panelBackground || !tab) return false;
+  arrowButton->setTag(kArrowTag);
+  soundButton->setTag(kSoundTag);
+  homeButton->setTag(kHomeTag);
+  homeButton->setScale(kSmallButtonScale);
+  languageButton->setTag(kLanguageTag);
+  languageButton->setScale(kSmallButtonScale);
+
+  engine::Menu* arrowMenu = engine::Menu::create({arrowButton});
+  engine::Menu* panelMenu = engine::Menu::create({soundButton, homeButton, languageButton});
+  if (!arrowMenu || !panelMenu) return false;
+  arrowMenu->setPosition(engine::Vec2(0, 0));
+  arrowMenu->setAnchor(kTopLeft);
+  panelMenu->setPosition(engine::Vec2(0, 0));
+  panelMenu->setAnchor(kTopLeft);
+
+  // Later children draw above: the tab and the arrow lie over the panel.
+  addChild(panelBackground);
+  addChild(tab);
+  addChild(arrowMenu);
+  panelBackground->addChild(panelMenu);
+
+  const engine::Size panel = panelBackground->contentSize();
+  soundButton->setPosition(engine::Vec2(0.77f * panel.width, 0.72f * panel.height));
+  homeButton->setPosition(engine::Vec2(0.55f * panel.width, 0.42f * panel.height));
+  languageButton->setPosition(engine::Vec2(0.25f * panel.width, 0.22f * panel.height));
+  arrowButton->setPosition(engine::Vec2(0.18f * panel.width, -0.18f * panel.height));
+
+  panelBackground->setAnchor(kTopLeft);
+  setAnchor(kTopLeft);
+  tab->setAnchor(kTopLeft);
+  setPosition(engine::Vec2(0, engine::Director::shared().visibleSize().height));
+
+  menuState = kClosed;
+  // Closed, only the quarter of the panel nearest the corner is on screen.
+  panelBackground->setPosition(panelBackground->position() +
+                               engine::Vec2(-0.5f * panel.width, 0.5f * panel.height));
+  return true;
+}
+
+void GameMenu::show() {
+  setMenuState(kOpen);
+  arrowButton->runAction(engine::RotateTo::create(kSlideSeconds, -180));
+  slidePanel(+1);
+}
+
+void GameMenu::hide() {
+  setMenuState(kClosed);
+  arrowButton->runAction(engine::RotateTo::create(kSlideSeconds, 0));
+  slidePanel(-1);
+}
+
+void GameMenu::slidePanel(float sign) {
+  // Relative moves add up, so a tap during a slide reverses it and the panel still ends
+  // in the open or closed place.
+  const engine::Size panel = panelBackground->contentSize();
+  panelBackground->runAction(
+      engine::MoveBy::create(kSlideSeconds, engine::Vec2(sign * 0.5f * panel.width, -sign * 0.5f * panel.height)));
+}
+
+void GameMenu::menuItemClicked(engine::ImageButton* sender) {
+  switch (sender->tag()) {
+    case kArrowTag:
+      if (getMenuState() == kClosed) {
+        show();
+      } else if (getMenuState() == kOpen) {
+        hide();
+      }
+      break;
+    case kSoundTag:
+      Settings::setSoundEnabled(!Settings::isSoundEnabled());
+      replacePictures(soundButton, getSoundImage());
+      if (!Settings::isSoundEnabled()) AbstractGameLayer::stopAllSounds();
+      break;
+    case kHomeTag:
+      AbstractGameLayer::stopAllSounds();
+      if (auto* host = dynamic_cast<AbstractGameLayer*>(parent())) host->backKeyPressed();
+      break;
+    default:
+      break;
+  }
+}
+
+void GameMenu::changeLanguage(engine::ImageButton*) {
+  switch (Settings::getCurrentLocal()) {
+    case Local::English: LocalizationManager::changeLocalTo(Local::Russian); break;
+    case Local::Russian: LocalizationManager::changeLocalTo(Local::English); break;
+  }
+  replacePictures(languageButton, getCurrentLangeugeNameImage());
+}
+
+std::string GameMenu::getSoundImage() const {
+  return Settings::isSoundEnabled() ? "gamemenu/panel_sound_bigger_canvas.png"
+                                    : "gamemenu/panel_no_sound_bigger_canvas.png";
+}
+
+std::string GameMenu::getCurrentLangeugeNameImage() const {
+  return Settings::getCurrentLocal() == Local::English ? "gamemenu/bar_language-eng.png"
+                                                       : "gamemenu/bar_language-ru.png";
+}
