@@ -1,0 +1,64 @@
+#include "app/AboutLayer.h"
+
+#include <string>
+
+#include "app/GameMenu.h"
+#include "app/LocalizationManager.h"
+#include "app/MenuLayer.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+const char* const kCommonFont = "font/common_48/font.fnt";
+// There is no web site: the game's own name and version stand in for the address.
+const char* const kWebAddress = "Count Along 0.1";
+const uint8_t kBackgroundOpacity = 150;
+
+engine::Label* centredLabel(const std::string& font, const std::string& text, engine::Vec2 position, float scale) {
+  engine::Label* label = engine::Label::create(font, text, engine::TextAlignment::Left);
+  if (!label) return nullptr;
+  label->setAnchor(engine::Vec2(0.5f, 0.5f));
+  label->setPosition(position);
+  label->setScale(scale);
+  return label;
+}
+
+}  // namespace
+
+AboutLayer* AboutLayer::create() { return engine::makeAutoreleased<AboutLayer>(); }
+
+void AboutLayer::doInit() {
+  const float w = visibleSize.width, h = visibleSize.height;
+  LocalizationManager* texts = LocalizationManager::getInstanse();
+
+  engine::Sprite* background = engine::Sprite::create("games/background.png");
+  background->setOpacity(kBackgroundOpacity);
+  background->setPosition(engine::Vec2(0.5f * w, 0.5f * h));
+  background->setScale(scaleToCover(background));
+
+  engine::Label* title = centredLabel(texts->getStringForKey("ABOUT_TITLE_PATH"), texts->getStringForKey("ABOUT_TITLE"),
+                                      engine::Vec2(0.5f * w, 0.85f * h), 0.5f);
+  engine::Label* text =
+      centredLabel(kCommonFont, texts->getStringForKey("ABOUT_TEXT"), engine::Vec2(0.5f * w, 0.5f * h), 0.7f);
+
+  engine::Sprite* logo = engine::Sprite::create("logo/vela_black_blue.png");
+  logo->setPosition(engine::Vec2(0.25f * w, 0.1f * h));
+  logo->setScale(0.5f);
+
+  engine::Label* webAddress = centredLabel(kCommonFont, kWebAddress, engine::Vec2(0.8f * w, 0.1f * h), 0.6f);
+
+  addChild(background, 0);
+  for (engine::Node* piece : {static_cast<engine::Node*>(title), static_cast<engine::Node*>(text),
+                              static_cast<engine::Node*>(logo), static_cast<engine::Node*>(webAddress)}) {
+    if (piece) addChild(piece, 1);
+  }
+  if (GameMenu* menu = GameMenu::create()) addChild(menu, 2);
+}
+
+void AboutLayer::backKeyPressed() {
+  engine::Scene* scene = engine::Scene::create();
+  if (engine::Node* menu = MenuLayer::create()) scene->addChild(menu);
+  openScene(scene, SceneTransitionDirection::FromLeft);
+}
