@@ -1,0 +1,118 @@
+#include "games/AbstractMiniGame.h"
+
+#include <algorithm>
+
+#include "app/LocalizationManager.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Menu.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+
+namespace {
+
+const char* const kLanguageChanged = "change_language_notification_post";
+
+// A missing picture has no size; leave its scale alone rather than make it infinite.
+float ratio(float wanted, float actual) { return actual > 0 ? wanted / actual : 1.0f; }
+
+}  // namespace
+
+AbstractMiniGame::~AbstractMiniGame() {
+  engine::NotificationCenter::shared().removeAllObservations(this);
+  // Live sprites keep their textures; the next task loads its pictures anew.
+  engine::TextureCache::shared().removeAll();
+}
+
+bool AbstractMiniGame::init() {
+  if (!Layer::init()) return false;
+  visibleSize = engine::Director::shared().visibleSize();
+  prepaireLayerForGame();
+  showTaskDescription();
+  initGame();
+  return true;
+}
+
+void AbstractMiniGame::prepaireLayerForGame() {
+  const float W = visibleSize.width, H = visibleSize.height;
+  layerSize = getLayerSize();
+
+  const engine::Size content = contentSize();
+  setScale(std::min(ratio(0.85f * W, content.width), ratio(0.95f * H, content.height)));
+
+  engine::Sprite* substrate = engine::Sprite::create("games/substrate.png");
+  substrate->setPosition({0.5f * W, 0.5f * H});
+  substrate->setScaleX(ratio(W, substrate->contentSize().width));
+  substrate->setScaleY(ratio(H, substrate->contentSize().height));
+
+  taskLabel = engine::Label::create("font/common_48_gray/font.fnt", "", engine::TextAlignment::Left);
+  taskLabel->setAnchor({0.5f, 0.5f});
+  taskLabel->setPosition({0.5f * W, 0.925f * H});
+  taskLabel->setScale(0.75f);
+
+  engine::Sprite* pad = engine::Sprite::create("games/btn_ok_background.png");
+  pad->setAnchor({1, 0});
+  pad->setPosition({W - 6.5f, 6});
+  pad->setScale(std::min(ratio(0.1657f * W, pad->contentSize().width),
+                         ratio(0.2431f * H, pad->contentSize().height)));
+
+  buttonOK = engine::ImageButton::create("games/btn_ok_icon.png", "games/btn_ok_icon_selected.png",
+                                         [this](engine::ImageButton* sender) { onAcceptButtonClick(sender); });
+  const engine::Size padSize = pad->boundingBox().size;
+  buttonOK->setPosition({W - 0.38f * padSize.width - 6.5f, 0.38f * padSize.height + 6});
+  buttonOK->setScale(std::min(ratio(0.09942f * W, buttonOK->contentSize().width),
+                              ratio(0.14586f * H, buttonOK->contentSize().height)));
+
+  engine::Menu* menu = engine::Menu::create({buttonOK});
+  menu->setPosition({0, 0});
+  menu->setScaleX(ratio(W, menu->contentSize().width));
+  menu->setScaleY(ratio(H, menu->contentSize().height));
+
+  addChild(substrate, 0);
+  addChild(taskLabel, 0);
+  addChild(pad, 1);
+  addChild(menu, 5);
+
+  buttonOKScale = buttonOK->scale();
+  buttonOKScaleUp = buttonOKScale * 1.15f;
+
+  engine::NotificationCenter::shared().addObserver(this, kLanguageChanged,
+                                                   [this](engine::Object*) { updateTaskDiscription(); });
+}
+
+void AbstractMiniGame::showTaskDescription() {
+  const char* key = getDescriptionResource();
+  if (!key) return;
+  taskLabel->setText(LocalizationManager::getInstanse()->getStringForKey(key));
+}
+
+void AbstractMiniGame::updateTaskDiscription() { showTaskDescription(); }
+
+engine::Size AbstractMiniGame::getLayerSize() const { return boundingBox().size; }
+
+void AbstractMiniGame::prepaireSizeForLayer(engine::Node* node, engine::Size size) {
+  const engine::Size content = node->contentSize();
+  node->setScale(std::min(ratio(size.width, content.width), ratio(size.height, content.height)));
+}
+
+void AbstractMiniGame::addChildToLayer(engine::Node* node, engine::Vec2 position, engine::Size size) {
+  node->setPosition(position);
+  prepaireSizeForLayer(node, size);
+  addChild(node);
+}
+
+void AbstractMiniGame::buttonOK_startFlickering() {
+  engine::Action* pulse = engine::RepeatForever::create(engine::Sequence::create(
+      {engine::ScaleTo::create(0.25f, buttonOKScaleUp), engine::ScaleTo::create(0.25f, buttonOKScale)}));
+  pulse->setTag(kFlickeringActionTag);
+  // A running pulse, or a press animation, is left to finish.
+  if (buttonOK->runningActionCount() > 0) return;
+  buttonOK->runAction(pulse);
+}
+
+void AbstractMiniGame::buttonOK_stopFlickering() {
+  if (buttonOK->runningActionCount() == 0) return;
+  buttonOK->stopActionsWithTag(kFlickeringActionTag);
+  buttonOK->runAction(engine::ScaleTo::create(0, buttonOKScale));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The frame every mini-game shares: the substrate card, the task caption in the current
+// language and the OK button, all drawn a little smaller than the screen. A game ends by
+// posting one of the notifications below with itself as the object; the host listens.
+
+#include "engine/Geometry.h"
+#include "engine/ImageButton.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+
+class AbstractMiniGame : public engine::Layer {
+ public:
+  static constexpr const char* kGameCompletedWithRightAnswer = "game completed with right answer";
+  static constexpr const char* kGameCanceled = "game canceled";
+  static constexpr const char* kGameCompletedWithMistake = "game completed with mistake";  // reserved
+  static constexpr int kFlickeringActionTag = 123;
+
+  ~AbstractMiniGame() override;
+  // Builds the frame, the caption and then the game's own content.
+  bool init() override;
+
+  // Speaks the task; the host calls it once the game has landed.
+  virtual void playTaskSound() = 0;
+  // The localisation key of the caption; null for a game without one.
+  virtual const char* getDescriptionResource() = 0;
+  // Places node at position, fits it into size and adds it at z 0 (above the frame's
+  // substrate and caption, below the OK button).
+  virtual void addChildToLayer(engine::Node* node, engine::Vec2 position, engine::Size size);
+  virtual void initGame() = 0;
+  virtual void onAcceptButtonClick(engine::Object* sender) = 0;
+  virtual void onCancelButtonClick(engine::Object* sender) = 0;
+
+  void prepaireLayerForGame();
+  void showTaskDescription();
+  void updateTaskDiscription();  // the language changed
+  engine::Size getLayerSize() const;
+  // Uniform scale that fits node inside size (the width ratio when both are equal).
+  void prepaireSizeForLayer(engine::Node* node, engine::Size size);
+
+  // The OK pulse: games start it when an answer is ready and stop it once judged.
+  void buttonOK_startFlickering();
+  void buttonOK_stopFlickering();
+
+ protected:
+  engine::Label* taskLabel = nullptr;         // child of the layer
+  engine::ImageButton* buttonOK = nullptr;    // inside the frame's menu
+  float buttonOKScale = 0;                    // resting scale after fitting
+  float buttonOKScaleUp = 0;                  // top of the pulse
+  engine::Size layerSize;                     // content size, before the layer's own scale
+  engine::Size visibleSize;                   // the engine's visible size at initialisation
+};

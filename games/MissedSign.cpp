@@ -1,0 +1,341 @@
+#include "games/MissedSign.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/Utils.h"
+#include "engine/Actions.h"
+#include "engine/Clock.h"
+#include "engine/NotificationCenter.h"
+
+namespace {
+
+void reseed() { srand48(engine::Clock::wholeSecondsNow()); }
+
+// For i from 1 to the last index, swap element i with one at or before it.
+template <class T>
+void shuffleFromFront(std::vector<T>& list) {
+  for (size_t i = 1; i < list.size(); ++i) {
+    size_t j = static_cast<size_t>(lrand48() % static_cast<long>(i + 1));
+    std::swap(list[i], list[j]);
+  }
+}
+
+void removeSign(std::vector<std::string>& signs, const std::string& sign) {
+  signs.erase(std::remove(signs.begin(), signs.end(), sign), signs.end());
+}
+
+SignCard* firstCardAt(const engine::RefVector<SignCard>& cards, engine::Vec2 point) {
+  for (SignCard* card : cards)
+    if (card->boundingBox().contains(point)) return card;
+  return nullptr;
+}
+
+}  // namespace
+
+MissedSign* MissedSign::create() { return engine::makeAutoreleased<MissedSign>(); }
+
+void MissedSign::playTaskSound() { Utils::playSound("games/gm_tsk_missed_sign.mp3"); }
+
+const char* MissedSign::getDescriptionResource() { return "WHAT_SIGN_MISSING"; }
+
+void MissedSign::onCancelButtonClick(engine::Object*) {
+  engine::NotificationCenter::shared().post(kGameCanceled, this);
+}
+
+void MissedSign::initGame() {
+  reseed();
+  const float Lw = layerSize.width, Lh = layerSize.height;
+
+  fieldRow.left = Lw * 0.1f;
+  fieldRow.top = Lh * 0.9f;
+  fieldRow.right = Lw * 0.9f;
+  fieldRow.bottom = Lh * 0.1f;
+  const float A = fieldRow.top - fieldRow.bottom;
+
+  taskRow.left = fieldRow.left;
+  taskRow.top = fieldRow.top;
+  taskRow.right = fieldRow.right;
+  taskRow.bottom = taskRow.top - A * 0.33f;
+
+  // A band of 0.07 A below the task stays empty.
+  firstAnswerRow.left = fieldRow.left;
+  firstAnswerRow.right = fieldRow.right;
+  firstAnswerRow.top = taskRow.bottom - A * 0.07f;
+  firstAnswerRow.bottom = firstAnswerRow.top - A * 0.3f;
+
+  secondAnswerRow.left = fieldRow.left;
+  secondAnswerRow.right = fieldRow.right;
+  secondAnswerRow.top = firstAnswerRow.bottom;
+  secondAnswerRow.bottom = secondAnswerRow.top - A * 0.3f;
+
+  for (GameRow* row : {&fieldRow, &taskRow, &firstAnswerRow, &secondAnswerRow}) row->calculateSize();
+
+  cardSize = engine::Size(firstAnswerRow.size.width * 0.18f, firstAnswerRow.size.height * 0.9f);
+  cardSpacing = cardSize.width * 0.1f;
+
+  startNewGame(static_cast<MissedSignType>(lrand48() % 3));
+
+  engine::TouchListener listener;
+  listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
+  listener.onMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
+  listener.onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
+  listener.swallowsTouches = true;
+  setTouchListener(listener);
+}
+
+void MissedSign::startNewGame(MissedSignType type) {
+  // Only a restarted task has cards to take away; a new game has none yet.
+  if (gapCard) gapCard->removeFromParent();
+  for (SignCard* card : movingCards) card->removeFromParent();
+  for (SignCard* card : clickedCards) card->removeFromParent();
+  gapCard = selectedCard = clickedCard = cardInGap = nullptr;
+  movingCards.clear();
+  clickedCards.clear();
+  std::vector<std::string> signs = getAllSigns();
+
+  reseed();
+  std::vector<CardInfo> answers;
+  std::vector<CardInfo> task;
+  switch (type) {
+    case MissedSignType::Addition: {
+      rightSign = "+";
+      removeSign(signs, rightSign);
+      answers.emplace_back(SignedCardType::Sign, rightSign, kRightAnswerTag);
+      const int n = static_cast<int>(lrand48() % 20) + 1;
+      const int b = static_cast<int>(lrand48() % n);
+      const int a = n - b;
+      if (b == 0) removeSign(signs, "-");  // a - 0 = a would be right too
+      task = createTaskInfo(a, b, n);
+      break;
+    }
+    case MissedSignType::Subtraction: {
+      rightSign = "-";
+      removeSign(signs, rightSign);
+      answers.emplace_back(SignedCardType::Sign, rightSign, kRightAnswerTag);
+      const int n = static_cast<int>(lrand48() % 20) + 1;
+      const int k = static_cast<int>(lrand48() % n);
+      const int b = n - k - 1;
+      const int d = k + 1;
+      if (b == 0) removeSign(signs, "+");  // n + 0 = n would be right too
+      task = createTaskInfo(n, b, d);
+      break;
+    }
+    case MissedSignType::Comparison: {
+      const int a = static_cast<int>(lrand48() % 21);
+      const int b = static_cast<int>(lrand48() % 21);
+      rightSign = a == b ? "=" : (a < b ? "<" : ">");
+      removeSign(signs, rightSign);
+      answers.emplace_back(SignedCardType::Sign, rightSign, kRightAnswerTag);
+      task = createTaskInfo(a, b);
+      break;
+    }
+  }
+
+  const int t = static_cast<int>(task.size());
+  rowMargin = (taskRow.size.width - t * cardSize.width - (t - 1) * cardSpacing) * 0.5f;
+  for (int i = 0; i < t; ++i) {
+    const CardInfo& info = task[i];
+    SignCard* card;
+    if (info.type == SignedCardType::Question) {
+      card = SignCard::create();
+      gapCard = card;
+    } else {
+      card = SignCard::create(info.type, info.text);
+      clickedCards.pushBack(card);
+    }
+    card->setTag(info.tag);
+    card->setAnchor({0.5f, 0.5f});
+    const float x = taskRow.left + rowMargin + cardSize.width * 0.5f + i * (cardSize.width + cardSpacing);
+    addChildToLayer(card, {x, taskRow.centerY}, cardSize);
+  }
+
+  for (const std::string& sign : signs) answers.emplace_back(SignedCardType::Sign, sign, kOtherAnswerTag);
+  shuffleFromFront(answers);
+  const int c = static_cast<int>(answers.size());
+  const int m = (c + 1) / 2;
+  addSigns(answers, firstAnswerRow, m, 0);
+  addSigns(answers, secondAnswerRow, c - m, m);
+
+  normalScale = gapCard->scale();
+  pressedScale = normalScale * 0.875f;
+}
+
+void MissedSign::addSigns(const std::vector<CardInfo>& list, GameRow row, int count, int first) {
+  reseed();
+  const float w = (row.size.width - (count - 1) * cardSpacing - 2 * rowMargin) / count;
+  for (int i = 0; i < count; ++i) {
+    const CardInfo& info = list[first + i];
+    SignCard* card = SignCard::create(info.type, info.text);
+    card->setAnchor({0.5f, 0.5f});
+    card->setTag(info.tag);
+    movingCards.pushBack(card);
+
+    GameRow cell;
+    cell.left = row.left + rowMargin + i * (w + cardSpacing);
+    cell.right = cell.left + w;
+    cell.top = row.top;
+    cell.bottom = row.bottom;
+    cell.calculateSize();
+    // Cards of a row never line up exactly: each sits a whole number of units in.
+    const float free = w - cardSize.width;
+    const long j = static_cast<long>(free);
+    const long jitter = j != 0 ? lrand48() % j : 0;
+    addChildToLayer(card, {cell.centerX - free * 0.5f + jitter, cell.centerY}, cardSize);
+  }
+}
+
+std::vector<CardInfo> MissedSign::createTaskInfo(int a, int b, int c) {
+  return {{SignedCardType::Number, vela::to_string(a), kTaskCardTag},
+          {SignedCardType::Question, "?", kGapTag},
+          {SignedCardType::Number, vela::to_string(b), kTaskCardTag},
+          {SignedCardType::Sign, "=", kTaskCardTag},
+          {SignedCardType::Number, vela::to_string(c), kTaskCardTag}};
+}
+
+std::vector<CardInfo> MissedSign::createTaskInfo(int a, int b) {
+  return {{SignedCardType::Number, vela::to_string(a), kTaskCardTag},
+          {SignedCardType::Question, "?", kGapTag},
+          {SignedCardType::Number, vela::to_string(b), kTaskCardTag}};
+}
+
+std::vector<std::string> MissedSign::getAllSigns() { return {"<", ">", "+", "-", "="}; }
+
+SignCard* MissedSign::getMovingCard(const engine::Touch&, engine::Vec2 point) {
+  return firstCardAt(movingCards, point);
+}
+
+SignCard* MissedSign::getClickedCard(const engine::Touch&, engine::Vec2 point) {
+  return firstCardAt(clickedCards, point);
+}
+
+void MissedSign::translateCardToRightPlace(SignCard* card) {
+  card->setZOrder(1);
+  card->runAction(engine::MoveTo::create(0.25f, gapCard->position()));
+}
+
+void MissedSign::translateCardBack(SignCard* card) {
+  card->runAction(engine::MoveTo::create(0.25f, card->getLastPosition()));
+  card->setZOrder(0);
+}
+
+std::string MissedSign::getSoundNameFromSign(const std::string& text) {
+  if (text == "<") return "signs/less.mp3";
+  if (text == ">") return "signs/more.mp3";
+  if (text == "=") return "signs/equal.mp3";
+  if (text == "+") return "signs/plus.mp3";
+  if (text == "-") return "signs/minus.mp3";
+  return "";
+}
+
+std::string MissedSign::getSoundNameFromNumber(const std::string& text) {
+  return "numbers/number_" + text + ".mp3";
+}
+
+void MissedSign::playCardSound(const std::string& name) {
+  if (!name.empty()) Utils::playSound(name);
+}
+
+bool MissedSign::isInsideGame(const engine::Touch& touch) const {
+  const engine::Vec2 where = parent() ? parent()->convertToLocal(touch.location) : touch.location;
+  return boundingBox().contains(where);
+}
+
+void MissedSign::pressCard(SignCard* card) { card->runAction(engine::ScaleTo::create(0.2f, pressedScale)); }
+
+void MissedSign::releaseCard(SignCard* card) { card->runAction(engine::ScaleTo::create(0.2f, normalScale)); }
+
+bool MissedSign::onTouchBegan(const engine::Touch& touch) {
+  if (!isInsideGame(touch)) return true;
+  isTap = true;
+  const engine::Vec2 p = convertToLocal(touch.location);
+  SignCard* card = getMovingCard(touch, p);
+  if (card) {
+    // Still flying or still changing its scale: not to be picked up yet.
+    if (card->runningActionCount() > 0) return true;
+    card->setTransitionPoint(p);
+    if (card != cardInGap) card->setLastPosition(card->position());
+    card->setZOrder(5);
+    selectedCard = card;
+  } else {
+    card = getClickedCard(touch, p);
+    if (!card) return true;
+    clickedCard = card;
+  }
+  pressCard(card);
+  return true;
+}
+
+void MissedSign::onTouchMoved(const engine::Touch& touch) {
+  if (!isInsideGame(touch)) return;
+  const engine::Vec2 p = convertToLocal(touch.location);
+  if (selectedCard) {
+    isTap = false;
+    selectedCard->moveByDragStep(p, visibleSize);
+  } else if (clickedCard) {
+    if (SignCard* under = getClickedCard(touch, p)) {
+      clickedCard = under;
+      pressCard(under);
+      isTap = true;
+    } else {
+      releaseCard(clickedCard);
+      isTap = false;
+    }
+  }
+}
+
+void MissedSign::onTouchEnded(const engine::Touch& touch) {
+  const engine::Vec2 p = convertToLocal(touch.location);
+  if (selectedCard) {
+    releaseCard(selectedCard);
+    if (isTap) {
+      playCardSound(getSoundNameFromSign(selectedCard->getText()));
+    } else {
+      selectedCard->setTransitionPoint(p);
+      dropSelectedCard();
+    }
+    selectedCard = nullptr;
+  } else if (clickedCard) {
+    if (isTap) {
+      releaseCard(clickedCard);
+      playCardSound(clickedCard->getSignedCardType() == SignedCardType::Sign
+                        ? getSoundNameFromSign(clickedCard->getText())
+                        : getSoundNameFromNumber(clickedCard->getText()));
+    }
+    clickedCard = nullptr;
+  }
+}
+
+void MissedSign::dropSelectedCard() {
+  const bool high = selectedCard->position().y >= firstAnswerRow.top;
+  if (selectedCard != cardInGap) {
+    if (!high) {
+      translateCardBack(selectedCard);
+      return;
+    }
+    translateCardToRightPlace(selectedCard);
+    if (cardInGap) translateCardBack(cardInGap);
+    cardInGap = selectedCard;
+    buttonOK_startFlickering();
+  } else if (high) {
+    translateCardToRightPlace(selectedCard);
+  } else {
+    translateCardBack(selectedCard);
+    cardInGap = nullptr;
+    buttonOK_stopFlickering();
+  }
+}
+
+void MissedSign::onAcceptButtonClick(engine::Object*) {
+  if (cardInGap && cardInGap->getText() == rightSign) {
+    Utils::playRandomCorrectPhrase();
+    engine::NotificationCenter::shared().post(kGameCompletedWithRightAnswer, this);
+  } else if (cardInGap) {
+    if (cardInGap->runningActionCount() == 0) Utils::playRandomWrongPhrase();
+    buttonOK_stopFlickering();
+  } else if (gapCard->runningActionCount() == 0) {
+    engine::ScaleBy* grow = engine::ScaleBy::create(0.15f, 1.2f);
+    engine::Action* pulse = engine::Sequence::create({grow, grow->reverse()});
+    gapCard->runAction(engine::Repeat::create(pulse, 3));
+  }
+}

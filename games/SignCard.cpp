@@ -1,0 +1,97 @@
+#include "games/SignCard.h"
+
+#include <algorithm>
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+const char* const kFont = "font/font.fnt";
+
+struct CardLook {
+  const char* background;
+  engine::Vec2 labelAnchor;  // lifts the characters a little above the picture's centre
+};
+
+CardLook lookOf(SignedCardType type) {
+  if (type == SignedCardType::Number) return {"games/background_figures.png", {0.5f, 0.65f}};
+  return {"games/background_signs.png", {0.5f, 0.6f}};
+}
+
+}  // namespace
+
+SignCard* SignCard::create(SignedCardType type, std::string text) {
+  return engine::makeAutoreleasedWith<SignCard>(&SignCard::initWithType, type, std::move(text));
+}
+
+SignCard* SignCard::create() { return create(SignedCardType::Question, "?"); }
+
+bool SignCard::initWithType(SignedCardType type, std::string cardText) {
+  if (!Node::init()) return false;
+  signedCardType = type;
+  text = std::move(cardText);
+  containAnswer = false;
+
+  const CardLook look = lookOf(type);
+  engine::Label* label = engine::Label::create(kFont, "", engine::TextAlignment::Left);
+  label->setText(text);
+  engine::Sprite* background = engine::Sprite::create(look.background);
+  label->setAnchor(look.labelAnchor);
+
+  const engine::Size size = background->contentSize();
+  label->setPosition({size.width * 0.5f, size.height * 0.5f});
+  const engine::Size labelSize = label->contentSize();
+  // An empty label (the back of a card) has nothing to fit.
+  if (labelSize.width > 0 && labelSize.height > 0) {
+    double scale = std::min(size.width * 0.9 / labelSize.width, size.height * 0.9 / labelSize.height);
+    label->setScale(static_cast<float>(scale));
+  }
+  background->setPosition({size.width * 0.5f, size.height * 0.5f});
+  background->addChild(label);
+  addChild(background);
+  setContentSize(size);
+  return true;
+}
+
+engine::Vec2 SignCard::getTransitionPoint() { return transitionPoint; }
+void SignCard::setTransitionPoint(engine::Vec2 point) { transitionPoint = point; }
+engine::Vec2 SignCard::getNextPosition() { return nextPosition; }
+void SignCard::setNextPosition(engine::Vec2 point) { nextPosition = point; }
+engine::Vec2 SignCard::getLastPosition() { return lastPosition; }
+void SignCard::setLastPosition(engine::Vec2 point) { lastPosition = point; }
+const engine::Touch* SignCard::getTouch() { return touch; }
+void SignCard::setTouch(const engine::Touch* newTouch) { touch = newTouch; }
+bool SignCard::getContainAnswer() { return containAnswer; }
+void SignCard::setContainAnswer(bool contains) { containAnswer = contains; }
+engine::Vec2 SignCard::getFirstPoint() { return firstPoint; }
+void SignCard::setFirstPoint(engine::Vec2 point) { firstPoint = point; }
+std::string SignCard::getSoundName() { return soundName; }
+void SignCard::setSoundName(std::string name) { soundName = std::move(name); }
+
+void SignCard::setSignedCardType(SignedCardType type, std::string cardText) {
+  removeAllChildren();
+  initWithType(type, std::move(cardText));
+}
+
+void SignCard::setPosition(engine::Vec2 position) {
+  Node::setPosition(position);
+  if (position != nextPosition) {
+    nextPosition = position;
+    transitionPoint = position;
+  }
+}
+
+float SignCard::radius() const { return boundingBox().size.width * 0.5f; }
+
+void SignCard::moveByDragStep(engine::Vec2 touchPoint, engine::Size visibleSize) {
+  const float r = radius();
+  engine::Vec2 target = position() + (touchPoint - getTransitionPoint());
+  if (target.x < r) target.x = r;
+  if (target.x > visibleSize.width - r) target.x = visibleSize.width - r;
+  if (target.y < r) target.y = r;
+  if (target.y > visibleSize.height - r) target.y = visibleSize.height - r;
+  setNextPosition(target);
+  setPosition(getNextPosition());
+  setTransitionPoint(touchPoint);
+}
