@@ -1,0 +1,71 @@
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "ScriptRunner.h"
+#include "engine/Application.h"
+#include "engine/HeadlessRunner.h"
+#include "platform/DesktopPlatform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kBadArguments = 2;
+constexpr int kFailure = 1;
+
+int complain(const std::string& message, int code) {
+  std::fprintf(stderr, "count-along: %s\n", message.c_str());
+  return code;
+}
+
+bool readWholeFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream content;
+  content << in.rdbuf();
+  text = content.str();
+  return !in.bad();
+}
+
+int runHeadless(Application& application, const CommandLine& commandLine) {
+  std::string text;
+  if (!readWholeFile(commandLine.scriptPath, text)) {
+    return complain("cannot read the script " + commandLine.scriptPath, kBadArguments);
+  }
+  std::vector<ScriptStep> steps;
+  std::string error;
+  if (!parseScript(text, steps, error)) return complain(commandLine.scriptPath + ": " + error, kBadArguments);
+
+  HeadlessRunner::Options options;
+  options.width = commandLine.width;
+  options.height = commandLine.height;
+  options.epochSeconds = commandLine.epochSeconds;
+  HeadlessRunner runner(options);
+  if (!runner.launch(application)) return complain("the application did not launch", kFailure);
+  if (!runScriptSteps(runner, steps, commandLine.soundLogPath, error)) return complain(error, kFailure);
+  return 0;
+}
+
+}  // namespace
+
+int runApplication(Application& application, int argc, char** argv) {
+  CommandLine commandLine;
+  std::string error;
+  if (!parseCommandLine(argc, argv, commandLine, error)) return complain(error, kBadArguments);
+  switch (commandLine.mode) {
+    case CommandLine::Mode::Help:
+      std::fputs(commandLineUsage(), stdout);
+      return 0;
+    case CommandLine::Mode::Headless:
+      return runHeadless(application, commandLine);
+    case CommandLine::Mode::Desktop:
+      break;
+  }
+  return runDesktop(application, commandLine.width, commandLine.height);
+}
+
+}  // namespace engine

@@ -1,0 +1,250 @@
+#include "platform/DesktopPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/Object.h"
+#include "engine/Texture.h"
+#include "platform/DesktopRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kTouchId = 0;  // the one finger, whether mouse or touchscreen
+constexpr int kMostCatchUpFrames = 5;  // after a stall, skip time rather than fast-forward
+constexpr Uint32 kBackgroundPollMs = 100;
+
+class DesktopPlatform {
+ public:
+  DesktopPlatform(Application& application, int width, int height)
+      : application_(application), width_(width), height_(height) {}
+  ~DesktopPlatform();
+  int run();
+
+ private:
+  bool open();
+  void handle(const SDL_Event& event);
+  void touch(Uint32 type, float logicalX, float logicalY);
+  void setBackground(bool background);
+  void drawIfNeeded();
+  double frameInterval() const;
+
+  Application& application_;
+  int width_, height_;  // the logical size: the visible size stays what it was at launch
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool fingerDown_ = false;
+  bool inBackground_ = false;
+  bool quit_ = false;
+  bool exitAfterFirstFrame_ = false;
+  bool presentedOnce_ = false;
+};
+
+DesktopPlatform::~DesktopPlatform() {
+  Director::shared().reset();
+  AutoreleasePool::drain();
+  TextureCache::shared().removeAll();
+  releaseDesktopRenderer();
+  // The device goes before SDL does.
+  Audio::setChannel(nullptr);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool DesktopPlatform::open() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "count-along: cannot open the display: %s\n", SDL_GetError());
+    return false;
+  }
+  SurfaceAttributes attributes = application_.surfaceAttributes();
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
+  window_ = SDL_CreateWindow("Count Along", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
+                             SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    std::fprintf(stderr, "count-along: cannot open a window: %s\n", SDL_GetError());
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::fprintf(stderr, "count-along: cannot draw in the window: %s\n", SDL_GetError());
+    return false;
+  }
+  // The picture is fitted, aspect kept, into whatever size the window is given later.
+  SDL_RenderSetLogicalSize(renderer_, width_, height_);
+  return true;
+}
+
+double DesktopPlatform::frameInterval() const {
+  double interval = Director::shared().frameInterval();
+  return interval > 0 ? interval : 1.0 / 60.0;
+}
+
+void DesktopPlatform::touch(Uint32 type, float logicalX, float logicalY) {
+  Director& director = Director::shared();
+  Vec2 world = director.screenToWorld(Vec2(logicalX, logicalY));
+  switch (type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN:
+      if (fingerDown_) return;
+      fingerDown_ = true;
+      director.dispatchTouchBegan(kTouchId, world);
+      break;
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERMOTION:
+      if (fingerDown_) director.dispatchTouchMoved(kTouchId, world);
+      break;
+    default:
+      if (!fingerDown_) return;
+      fingerDown_ = false;
+      director.dispatchTouchEnded(kTouchId, world);
+      break;
+  }
+}
+
+void DesktopPlatform::setBackground(bool background) {
+  if (background == inBackground_) return;
+  inBackground_ = background;
+  if (background) {
+    application_.didEnterBackground();
+  } else {
+    application_.willEnterForeground();
+  }
+}
+
+void DesktopPlatform::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          setBackground(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          setBackground(false);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          quit_ = true;
+          break;
+        default:
+          break;
+      }
+      Director::shared().invalidate();  // exposed, resized: the window needs its picture again
+      break;
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+        Director::shared().dispatchKeyReleased(Key::Back);
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+        bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      }
+      break;
+    // With mouse-to-touch emulation one click arrives twice; the copies are marked.
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        touch(event.type, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK)) {
+        touch(event.type, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      // SDL's renderer has already mapped the normalised point into the letterboxed
+      // picture, so it is a fraction of the logical size here.
+      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+        touch(event.type, event.tfinger.x * static_cast<float>(width_), event.tfinger.y * static_cast<float>(height_));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void DesktopPlatform::drawIfNeeded() {
+  Director& director = Director::shared();
+  if (!director.needsRedraw() && presentedOnce_) return;
+  drawDesktopFrame(renderer_);
+  SDL_RenderPresent(renderer_);
+  director.markRedrawn();
+  presentedOnce_ = true;
+  if (exitAfterFirstFrame_) quit_ = true;
+}
+
+int DesktopPlatform::run() {
+  if (!open()) return 1;
+  const char* exitAfterFirst = std::getenv("COUNT_ALONG_EXIT_AFTER_FIRST_FRAME");
+  exitAfterFirstFrame_ = exitAfterFirst && std::strcmp(exitAfterFirst, "1") == 0;
+  Director& director = Director::shared();
+  director.setScreenSize(Size(static_cast<float>(width_), static_cast<float>(height_)));
+  Audio::useDeviceChannel();
+  Clock::useRealTime();
+  if (!application_.didFinishLaunching()) {
+    std::fprintf(stderr, "count-along: the application did not launch\n");
+    return 1;
+  }
+
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double owed = 0;  // real time not yet stepped
+  while (!quit_ && !director.hasEnded()) {
+    double interval = frameInterval();
+    double untilDue = interval - owed;
+    int waitMs = director.isFrameLoopStopped() ? static_cast<int>(kBackgroundPollMs)
+                                               : std::max(0, static_cast<int>(untilDue * 1000.0));
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, waitMs)) {
+      handle(event);
+      while (SDL_PollEvent(&event)) handle(event);
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    owed += static_cast<double>(now - last) / ticksPerSecond;
+    last = now;
+    if (director.isFrameLoopStopped()) {
+      owed = 0;  // nothing advances in the background, and nothing is caught up afterwards
+      continue;
+    }
+    owed = std::min(owed, interval * kMostCatchUpFrames);
+    while (owed >= interval && !director.hasEnded()) {
+      director.advance(interval);
+      owed -= interval;
+    }
+    if (!director.hasEnded()) drawIfNeeded();
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runDesktop(Application& application, int width, int height) {
+  DesktopPlatform platform(application, width, height);
+  return platform.run();
+}
+
+}  // namespace engine
