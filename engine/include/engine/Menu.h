@@ -22,6 +22,8 @@ class Menu : public Node {
 
  private:
   ImageButton* itemAt(Vec2 world) const;
+  bool contains(const ImageButton* item, Vec2 world) const;
+  bool holdsLiveItem() const;
   bool enabled_ = true;
   ImageButton* held_ = nullptr;  // the item under the finger; weak, a child
 };

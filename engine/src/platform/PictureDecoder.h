@@ -1,0 +1,14 @@
+#pragma once
+// Decodes a picture file into a texture's pixels. Needs no window and no renderer.
+
+#include <string>
+
+#include "engine/Texture.h"
+
+namespace engine {
+
+// A texture with one reference owned by the caller, or null when the file is missing
+// or not a picture. relativePath is what the texture reports as its path.
+Texture* decodePicture(const std::string& fullPath, const std::string& relativePath);
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// The canvas on an SDL renderer: the GPU one behind the desktop window or the software
+// one behind headless shots. World design units become device pixels with y flipped.
+// Triangles of one texture that arrive one after another go to SDL as one batch.
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "Canvas.h"
+#include "SceneRenderer.h"
+
+namespace engine {
+
+class SdlCanvas : public Canvas {
+ public:
+  explicit SdlCanvas(SDL_Renderer* renderer);  // not owned
+  // Forgets this renderer's uploads of every picture; destroy the canvas before the renderer.
+  ~SdlCanvas() override;
+
+  // One whole frame: clear, the running scene, the statistics readout, flush.
+  // The caller presents it (SDL_RenderPresent) when the renderer has a window.
+  void drawScene();
+
+  void beginFrame();  // clears to black and takes the director's scale
+  void endFrame();    // sends what is still batched
+  void drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
+                     const std::vector<int>& indices) override;
+  const FrameStatistics& lastFrame() const { return lastFrame_; }
+
+ private:
+  void flush();
+
+  SDL_Renderer* renderer_;
+  float pixelsPerUnit_ = 1;
+  float pixelHeight_ = 0;
+  const Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  int drawCalls_ = 0;
+  FrameStatistics lastFrame_;
+};
+
+}  // namespace engine

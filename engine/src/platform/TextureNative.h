@@ -1,0 +1,36 @@
+#pragma once
+// What a Texture holds on this platform: the decoded RGBA pixels, and the copies
+// uploaded to each renderer that has drawn it (made on first draw).
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/Texture.h"
+
+namespace engine {
+
+struct Texture::Native {
+  explicit Native(SDL_Surface* rgba);  // takes the surface
+  ~Native();
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
+
+  // The upload for this renderer, made on first use with alpha blending switched on
+  // (a picture without an alpha channel would otherwise ignore vertex alpha).
+  SDL_Texture* textureFor(SDL_Renderer* renderer);
+  void forget(SDL_Renderer* renderer);
+
+  SDL_Surface* surface = nullptr;  // SDL_PIXELFORMAT_RGBA32, owned
+  struct Upload {
+    SDL_Renderer* renderer;
+    SDL_Texture* texture;  // owned; destroyed before its renderer goes
+  };
+  std::vector<Upload> uploads;
+};
+
+// Drops every texture uploaded to a renderer. Call it before SDL_DestroyRenderer, which
+// frees them itself and would leave the pictures holding dead handles.
+void forgetRendererTextures(SDL_Renderer* renderer);
+
+}  // namespace engine
