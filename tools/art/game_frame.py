@@ -1,0 +1,228 @@
+#!/usr/bin/python3
+"""Pictures of the mini-game frame and the sign cards: the paper substrate, the OK pad and
+button, and the two card backgrounds (numbers; signs, the question mark and card backs)."""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from game_svg import (INK, LEAF, PAPER, PAPER_EDGE, Svg, circle, darker, ellipse,  # noqa: E402
+                      lighter, mix, path, shade)
+
+LINE = 6
+WOOD = "#e0a868"
+WOOD_DARK = "#b97a43"
+SUN = "#ffd23f"
+BLUE = "#4d96ff"
+TEAL = "#2ec4b6"
+
+
+def rounded_rect(x, y, w, h, r):
+    return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" ry="%g"/>' % (x, y, w, h, r, r)
+
+
+def substrate():
+    """Stretched over the whole visible area (x scale from 0.8 to 1.42), so it is only
+    rounded shapes and smooth gradients: nothing that would show the stretch."""
+    w, h = 1280, 768
+    svg = Svg(w, h)
+    x0, y0, x1, y1 = 8, 6, w - 8, h - 10
+    r = 44
+    svg.define('<filter id="drop" x="-5%" y="-5%" width="110%" height="115%">'
+               '<feGaussianBlur stdDeviation="3"/></filter>')
+    svg.define('<linearGradient id="band" x1="0" y1="0" x2="0.25" y2="1">'
+               '<stop offset="0" stop-color="#f7e9cd"/><stop offset="1" stop-color="#e6cc9f"/>'
+               '</linearGradient>')
+    svg.define('<radialGradient id="face" cx="0.42" cy="0.38" r="0.75">'
+               '<stop offset="0" stop-color="%s"/><stop offset="0.7" stop-color="%s"/>'
+               '<stop offset="1" stop-color="#f8ebd2"/></radialGradient>' % (PAPER, PAPER))
+    svg.add('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" opacity="0.28" '
+            'filter="url(#drop)"/>' % (x0 + 2, y0 + 6, x1 - x0, y1 - y0, r, INK))
+    svg.add('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="url(#band)" '
+            'stroke="%s" stroke-width="%g"/>' % (x0, y0, x1 - x0, y1 - y0, r, INK, LINE))
+    inset = 18
+    svg.add('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="url(#face)"/>'
+            % (x0 + inset, y0 + inset, x1 - x0 - 2 * inset, y1 - y0 - 2 * inset, r - inset + 6))
+    # a soft inner shade under the upper edge, as if the face lay a little lower than the rim
+    svg.define('<linearGradient id="topshade" x1="0" y1="0" x2="0" y2="1">'
+               '<stop offset="0" stop-color="#d9bd8c" stop-opacity="0.45"/>'
+               '<stop offset="1" stop-color="#d9bd8c" stop-opacity="0"/></linearGradient>')
+    svg.define('<clipPath id="faceclip"><rect x="%g" y="%g" width="%g" height="%g" rx="%g"/>'
+               '</clipPath>' % (x0 + inset, y0 + inset, x1 - x0 - 2 * inset,
+                                y1 - y0 - 2 * inset, r - inset + 6))
+    svg.add('<rect x="0" y="%g" width="%g" height="22" fill="url(#topshade)" '
+            'clip-path="url(#faceclip)"/>' % (y0 + inset, w))
+    svg.add('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="none" stroke="%s" '
+            'stroke-width="3"/>' % (x0 + inset, y0 + inset, x1 - x0 - 2 * inset,
+                                    y1 - y0 - 2 * inset, r - inset + 6, "#e2c597"))
+    svg.write("games/substrate.svg")
+
+
+def pad_leaf(svg, x, y, angle, length, width, colour=LEAF):
+    a = math.radians(angle)
+    ex, ey = x + math.cos(a) * length, y + math.sin(a) * length
+    nx, ny = -math.sin(a) * width, math.cos(a) * width
+    d = ("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
+         % (x, y, x + (ex - x) * 0.3 + nx, y + (ey - y) * 0.3 + ny,
+            x + (ex - x) * 0.8 + nx, y + (ey - y) * 0.8 + ny, ex, ey,
+            x + (ex - x) * 0.8 - nx, y + (ey - y) * 0.8 - ny,
+            x + (ex - x) * 0.3 - nx, y + (ey - y) * 0.3 - ny, x, y))
+    svg.shaded([path(d)], colour, stroke=LINE / 2 + 1, offset=(-3, -3))
+    svg.add('<path d="M%.1f,%.1f L%.1f,%.1f" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
+            % (x, y, x + (ex - x) * 0.75, y + (ey - y) * 0.75, shade(colour, 0.2)))
+
+
+def ok_pad():
+    """Wooden corner piece; its bottom-right corner sits in the screen's corner and the OK
+    button's centre lies at 38 % of its size in from that corner, (140, 116)."""
+    w, h = 226, 187
+    svg = Svg(w, h)
+    outer = "M10,183 C10,78 92,8 222,8 L222,148 Q222,183 187,183 Z"
+    svg.define('<linearGradient id="wood" x1="0" y1="0" x2="0.8" y2="1">'
+               '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
+               '</linearGradient>' % (lighter(WOOD, 0.15), WOOD))
+    svg.define('<clipPath id="padclip">%s</clipPath>' % path(outer))
+    svg.add('<path d="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
+            % (outer, WOOD_DARK, INK, LINE))
+    svg.add('<g clip-path="url(#padclip)"><path d="%s" fill="url(#wood)" '
+            'transform="translate(7,7)"/>' % outer)
+    # growth rings of the wood, centred on the corner the pad grows from
+    rings = []
+    for rad in (60, 96, 132, 168):
+        rings.append('<path d="M%g,183 A%g,%g 0 0 1 222,%g" fill="none" stroke="%s" '
+                     'stroke-width="3" stroke-linecap="round" opacity="0.55"/>'
+                     % (222 - rad * 1.2, rad * 1.2, rad, 183 - rad, WOOD_DARK))
+    svg.add("".join(rings))
+    svg.add("</g>")
+    # a bright bevel along the curved edge, where the light from the upper left falls
+    svg.add('<path d="M22,172 C24,88 96,22 214,20" fill="none" stroke="#f6d4a4" stroke-width="5" '
+            'stroke-linecap="round" opacity="0.9"/>')
+    svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
+            % (outer, INK, LINE))
+    # leaves growing over the rim
+    pad_leaf(svg, 34, 112, -150, 34, 10)
+    pad_leaf(svg, 36, 106, -110, 30, 9, "#5aa83c")
+    pad_leaf(svg, 120, 30, -140, 28, 9)
+    pad_leaf(svg, 126, 28, -70, 24, 8, "#5aa83c")
+    svg.shaded([circle(35, 110, 7)], SUN, stroke=4, offset=(-2, -2),
+               highlights=[circle(33, 108, 2)])
+    svg.write("games/btn_ok_background.svg")
+
+
+def ok_button(pressed):
+    """Round teal button with a big tick; the pressed one is darker, lower, with less edge."""
+    w, h = 128, 112
+    svg = Svg(w, h)
+    k = 0.88 if pressed else 1.0
+    dim = (lambda c: darker(c, k)) if pressed else (lambda c: c)
+    cx, r = 64, 46
+    cy = 56 if pressed else 50
+    edge = 2 if pressed else 10
+    face_top, face_low = dim("#6fe0d4"), dim(TEAL)
+    side = dim("#1a8c82")
+    svg.define('<linearGradient id="face" x1="0.2" y1="0" x2="0.6" y2="1">'
+               '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
+               '</linearGradient>' % (face_top, face_low))
+    # soft contact shadow
+    svg.add('<ellipse cx="%g" cy="%g" rx="%g" ry="6" fill="%s" opacity="0.22"/>'
+            % (cx, 58 + 8 + r - 2, r - 4, INK))
+    # the button's side (its bottom edge) and its face
+    svg.add('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="%g"/>'
+            % (cx, cy + edge, r, side, INK, LINE))
+    svg.add('<circle cx="%g" cy="%g" r="%g" fill="url(#face)" stroke="%s" stroke-width="%g"/>'
+            % (cx, cy, r, INK, LINE))
+    # rim light on the upper left
+    svg.add('<path d="M%g,%g A%g,%g 0 0 1 %g,%g" fill="none" stroke="#ffffff" stroke-width="5" '
+            'stroke-linecap="round" opacity="%g"/>'
+            % (cx - r + 9, cy + 4, r - 9, r - 9, cx - 4, cy - r + 9, 0.45 if pressed else 0.7))
+    tick = "M%g,%g L%g,%g L%g,%g" % (cx - 22, cy + 2, cx - 6, cy + 18, cx + 24, cy - 16)
+    svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="24" stroke-linecap="round" '
+            'stroke-linejoin="round"/>' % (tick, INK))
+    svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="12" stroke-linecap="round" '
+            'stroke-linejoin="round"/>' % (tick, dim("#ffffff")))
+    svg.write("games/btn_ok_icon_selected.svg" if pressed else "games/btn_ok_icon.svg")
+
+
+CARD = 220
+# The label is anchored at 65 % (numbers) or 60 % (signs) of its height on the card's centre
+# and may be 90 % of the card high, so the glyphs of the card font (with its line's
+# descender room below them) land in the lower part of the card: the digits' baseline near
+# y = 190 and their tops near y = 102. The faces are placed there, the frames carry their
+# weight above them, and the number card's shelf sits right under the digits.
+
+
+def number_card():
+    """Number card: light warm-yellow frame with small corner radii and a wooden shelf
+    that the digits stand on."""
+    svg = Svg(CARD, CARD)
+    x0, y0, x1, y1 = 6, 6, CARD - 6, CARD - 8
+    svg.add('<rect x="%g" y="%g" width="%g" height="%g" rx="24" fill="%s" opacity="0.25"/>'
+            % (x0 + 1, y0 + 4, x1 - x0, y1 - y0, INK))
+    svg.shaded([rounded_rect(x0, y0, x1 - x0, y1 - y0, 24)], SUN, stroke=LINE / 2,
+               offset=(-6, -6), dark="#f2a922",
+               highlights=[path("M16,40 Q16,16 40,16 L150,16 Q150,24 144,24 L40,24 "
+                                "Q26,24 24,40 Z")])
+    fx0, fy0, fx1, fy1 = 22, 44, CARD - 22, CARD - 24
+    svg.define('<linearGradient id="paper" x1="0" y1="0" x2="0.3" y2="1">'
+               '<stop offset="0" stop-color="#fffdf6"/><stop offset="1" stop-color="%s"/>'
+               '</linearGradient>' % PAPER)
+    svg.add('<rect x="%g" y="%g" width="%g" height="%g" rx="12" fill="url(#paper)" '
+            'stroke="%s" stroke-width="4"/>' % (fx0, fy0, fx1 - fx0, fy1 - fy0, INK))
+    svg.add('<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="5" stroke-linecap="round"/>'
+            % (fx0 + 12, fy0 + 7, fx1 - 12, fy0 + 7, PAPER_EDGE))
+    # two little hooks the card hangs from, in the band above the face
+    for hx in (60, CARD - 60):
+        svg.shaded([circle(hx, 25, 7)], WOOD, stroke=2, offset=(-2, -2), dark=WOOD_DARK,
+                   highlights=[circle(hx - 2, 23, 2)])
+    # the shelf the number stands on
+    sx0, sx1, sy0, sy1 = 14, CARD - 14, 187, 209
+    svg.shaded([rounded_rect(sx0, sy0, sx1 - sx0, sy1 - sy0, 8)], WOOD, stroke=2,
+               offset=(-3, -4), dark=WOOD_DARK,
+               extra=['<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="2.5" '
+                      'stroke-linecap="round" opacity="0.7"/>' % (sx0 + 20, sy0 + 10, sx0 + 70,
+                                                                sy0 + 10, WOOD_DARK),
+                      '<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="2.5" '
+                      'stroke-linecap="round" opacity="0.7"/>' % (sx0 + 100, sy0 + 13,
+                                                                sx1 - 24, sy0 + 13, WOOD_DARK)])
+    svg.write("games/background_figures.svg")
+
+
+def sign_card():
+    """Sign card (also the question mark and a card's back): a rounder blue frame, darker
+    than the number card's, with white studs in its upper corners and no shelf."""
+    svg = Svg(CARD, CARD)
+    x0, y0, x1, y1 = 6, 6, CARD - 6, CARD - 8
+    rr = 56
+    svg.add('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" opacity="0.25"/>'
+            % (x0 + 1, y0 + 4, x1 - x0, y1 - y0, rr, INK))
+    svg.shaded([rounded_rect(x0, y0, x1 - x0, y1 - y0, rr)], BLUE, stroke=LINE / 2,
+               offset=(-6, -6), dark="#2f6fd6",
+               highlights=[path("M18,72 Q18,18 72,18 L150,18 Q150,26 144,26 L72,26 "
+                                "Q28,28 26,72 Z")])
+    fx0, fy0, fx1, fy1 = 22, 50, CARD - 22, CARD - 22
+    svg.define('<linearGradient id="paper" x1="0" y1="0" x2="0.3" y2="1">'
+               '<stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#eef5ff"/>'
+               '</linearGradient>')
+    svg.add('<rect x="%g" y="%g" width="%g" height="%g" rx="40" fill="url(#paper)" '
+            'stroke="%s" stroke-width="4"/>' % (fx0, fy0, fx1 - fx0, fy1 - fy0, INK))
+    svg.add('<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="5" stroke-linecap="round"/>'
+            % (fx0 + 34, fy0 + 7, fx1 - 34, fy0 + 7, "#dce9fb"))
+    for (sx, sy) in ((46, 30), (CARD - 46, 30), (110, 27)):
+        svg.shaded([circle(sx, sy, 7)], "#ffffff", stroke=2, offset=(-1.5, -1.5),
+                   dark="#c9dcf7")
+    svg.write("games/background_signs.svg")
+
+
+def main():
+    substrate()
+    ok_pad()
+    ok_button(False)
+    ok_button(True)
+    number_card()
+    sign_card()
+
+
+if __name__ == "__main__":
+    main()
