@@ -13,10 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
-#if __has_include("platform/Shot.h")
 #include "platform/Shot.h"
-#define COUNT_ALONG_HAVE_SHOT 1
-#endif
 
 namespace engine {
 
@@ -119,14 +116,7 @@ void HeadlessRunner::pressBack() { Director::shared().dispatchKeyReleased(Key::B
 
 bool HeadlessRunner::ended() const { return Director::shared().hasEnded(); }
 
-bool HeadlessRunner::saveShot(const std::string& pngPath) {
-#ifdef COUNT_ALONG_HAVE_SHOT
-  return saveSceneShot(pngPath);
-#else
-  (void)pngPath;
-  return false;
-#endif
-}
+bool HeadlessRunner::saveShot(const std::string& pngPath) { return saveSceneShot(pngPath); }
 
 std::string HeadlessRunner::treeJson() const {
   Director& director = Director::shared();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -13,7 +14,7 @@
 #include "engine/Director.h"
 #include "engine/Object.h"
 #include "engine/Texture.h"
-#include "platform/DesktopRenderer.h"
+#include "platform/SdlCanvas.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ class DesktopPlatform {
   int width_, height_;  // the logical size: the visible size stays what it was at launch
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;  // draws on renderer_; goes before it
   bool fingerDown_ = false;
   bool inBackground_ = false;
   bool quit_ = false;
@@ -53,7 +55,7 @@ DesktopPlatform::~DesktopPlatform() {
   Director::shared().reset();
   AutoreleasePool::drain();
   TextureCache::shared().removeAll();
-  releaseDesktopRenderer();
+  canvas_.reset();
   // The device goes before SDL does.
   Audio::setChannel(nullptr);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -87,6 +89,7 @@ bool DesktopPlatform::open() {
   }
   // The picture is fitted, aspect kept, into whatever size the window is given later.
   SDL_RenderSetLogicalSize(renderer_, width_, height_);
+  canvas_ = std::make_unique<SdlCanvas>(renderer_);
   return true;
 }
 
@@ -190,7 +193,7 @@ void DesktopPlatform::handle(const SDL_Event& event) {
 void DesktopPlatform::drawIfNeeded() {
   Director& director = Director::shared();
   if (!director.needsRedraw() && presentedOnce_) return;
-  drawDesktopFrame(renderer_);
+  canvas_->drawScene();
   SDL_RenderPresent(renderer_);
   director.markRedrawn();
   presentedOnce_ = true;
