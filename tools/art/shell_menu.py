@@ -226,14 +226,15 @@ def about_content(ox, oy):
             + rrect(cx - 14, cy + 22, 28, 8, 4, INK, None))
 
 
-def lang_button(letters, frame, pressed, gid="lang"):
+def lang_button(letters, frame, pressed, gid="lang", size=130, margin=6, edge=10):
     """A round badge whose card is a speech bubble with the language's letters."""
-    size, margin, edge = 130, 6, 10
 
     def content(ox, oy):
         d = size - 2 * margin - edge  # the face's diameter
-        cx, cy = ox + d / 2, oy + d / 2
-        out = []
+        # The bubble is drawn for a face of 108 and scaled to this one.
+        k = d / 108.0
+        cx, cy = 54, 54
+        out = ['<g transform="translate(%s %s) scale(%s)">' % (f(ox), f(oy), "%.4f" % k)]
         # Bubble tail towards the lower left, over the frame.
         tail = "M%s %s Q%s %s %s %s Q%s %s %s %s Z" % tuple(f(v) for v in (
             cx - 22, cy + 24, cx - 36, cy + 40, cx - 44, cy + 44,
@@ -246,6 +247,7 @@ def lang_button(letters, frame, pressed, gid="lang"):
         # A stripe of the badge colour under the letters, like a ribbon.
         out.append('<path d="M%s %s h%s" stroke="%s" stroke-width="5" stroke-linecap="round"/>'
                    % (f(cx - 18), f(cy + 20), f(36), frame))
+        out.append("</g>")
         return "".join(out)
     return button(size, size, frame, pressed, content, kind="circle", margin=margin, edge=edge,
                   gid=gid, card=False)
