@@ -111,6 +111,9 @@ class Node : public Object {
   void stepTimers(float dt);
   void stepActions(float dt);
   void runDrawHook();
+  // The director delivers key releases through these.
+  bool hasKeyListener() const { return static_cast<bool>(keyListener_); }
+  void deliverKeyReleased(Key key);
 
  protected:
   // Marks the picture as changed, so the next frame is redrawn.

@@ -1,0 +1,197 @@
+#include "engine/Director.h"
+
+#include "DirectorState.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+DirectorState& directorState() {
+  static DirectorState state;
+  return state;
+}
+
+namespace {
+DirectorState& S() { return directorState(); }
+}  // namespace
+
+void collectNodes(Node* root, std::vector<RefPtr<Node>>& out, bool visibleOnly) {
+  if (!root || (visibleOnly && !root->isVisible())) return;
+  // Children with negative z are drawn before their parent, the rest after it.
+  const auto& children = root->children();
+  size_t i = 0;
+  for (; i < children.size() && children[i]->zOrder() < 0; ++i) collectNodes(children[i], out, visibleOnly);
+  out.emplace_back(root);
+  for (; i < children.size(); ++i) collectNodes(children[i], out, visibleOnly);
+}
+
+bool sceneIsSliding() { return dynamic_cast<SlideInTransition*>(S().running) != nullptr; }
+
+Director& Director::shared() {
+  static Director director;
+  return director;
+}
+
+// --- Screen
+
+Size Director::visibleSize() const {
+  if (!S().hasDesign) return S().screen;
+  if (S().screen.height <= 0) return S().design;
+  return {S().screen.width * S().design.height / S().screen.height, S().design.height};
+}
+
+Size Director::screenSize() const { return S().screen; }
+
+void Director::setDesignResolution(Size design, ResolutionPolicy) {
+  if (design.width <= 0 || design.height <= 0) return;
+  S().hasDesign = true;
+  S().design = design;
+  invalidate();
+}
+
+float Director::designToPixels() const {
+  if (!S().hasDesign || S().screen.height <= 0) return 1.0f;
+  return S().screen.height / S().design.height;
+}
+
+void Director::setScreenSize(Size pixels) {
+  S().screen = pixels;
+  S().hasDesign = false;
+  invalidate();
+}
+
+Vec2 Director::screenToWorld(Vec2 pixelsFromTopLeft) const {
+  const float scale = designToPixels();
+  return {pixelsFromTopLeft.x / scale, (S().screen.height - pixelsFromTopLeft.y) / scale};
+}
+
+// --- Scenes
+
+void Director::runWithScene(Scene* scene) {
+  if (!scene) return;
+  if (S().running) {
+    replaceScene(scene);
+    return;
+  }
+  scene->retain();
+  if (!scene->isRunning()) scene->onEnter();
+  S().running = scene;
+  invalidate();
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) return;
+  if (!S().running) {
+    runWithScene(scene);
+    return;
+  }
+  scene->retain();
+  if (S().pending) S().pending->release();  // the last request of a frame wins
+  S().pending = scene;
+}
+
+Scene* Director::runningScene() const { return S().running; }
+
+namespace {
+void swapInPendingScene() {
+  Scene* next = S().pending;
+  if (!next) return;
+  S().pending = nullptr;
+  Scene* old = S().running;
+  // Enter while the old scene still runs, so that a transition can take it over.
+  if (!next->isRunning()) next->onEnter();
+  S().running = next;
+  if (old && old != next) {
+    if (!old->parent()) {  // not taken over by a transition
+      old->onExit();
+      old->cleanup();
+    }
+    old->release();
+  } else if (old == next) {
+    old->release();  // the extra reference of the request
+  }
+  S().claimers.clear();
+  S().touchDown = false;
+  Director::shared().invalidate();
+}
+}  // namespace
+
+// --- The frame loop
+
+void Director::setFrameInterval(double seconds) {
+  if (seconds > 0) S().frameInterval = seconds;
+}
+
+double Director::frameInterval() const { return S().frameInterval; }
+
+void Director::setStatisticsShown(bool shown) {
+  S().statistics = shown;
+  invalidate();
+}
+
+bool Director::statisticsShown() const { return S().statistics; }
+
+void Director::stopFrameLoop() { S().stopped = true; }
+
+void Director::startFrameLoop() {
+  S().stopped = false;
+  invalidate();
+}
+
+bool Director::isFrameLoopStopped() const { return S().stopped; }
+
+void Director::end() { S().ended = true; }
+
+bool Director::hasEnded() const { return S().ended; }
+
+double Director::elapsedSeconds() const { return S().elapsed; }
+
+void Director::advance(double dt) {
+  if (S().stopped) return;
+  if (dt < 0) dt = 0;
+  S().elapsed += dt;
+  const float step = static_cast<float>(dt);
+  {
+    // The snapshot keeps every node alive for the frame; what joins during the frame
+    // starts in the next one, and what leaves stops being stepped at once.
+    std::vector<RefPtr<Node>> nodes;
+    collectNodes(S().running, nodes, false);
+    for (auto& node : nodes) {
+      if (node->isRunning()) node->stepTimers(step);
+    }
+    for (auto& node : nodes) {
+      if (node->isRunning()) node->stepActions(step);
+    }
+    for (auto& node : nodes) {
+      if (node->isRunning()) node->runDrawHook();
+    }
+  }
+  swapInPendingScene();
+  AutoreleasePool::drain();
+}
+
+bool Director::needsRedraw() const { return S().dirty; }
+
+void Director::markRedrawn() { S().dirty = false; }
+
+void Director::invalidate() { S().dirty = true; }
+
+void Director::reset() {
+  S().claimers.clear();
+  S().touchDown = false;
+  if (S().pending) {
+    Scene* pending = S().pending;
+    S().pending = nullptr;
+    pending->release();
+  }
+  if (Scene* running = S().running) {
+    S().running = nullptr;
+    running->onExit();
+    running->cleanup();
+    running->release();
+  }
+  AutoreleasePool::drain();
+  S() = DirectorState{};
+}
+
+}  // namespace engine
