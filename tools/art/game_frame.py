@@ -147,10 +147,10 @@ def ok_button(pressed):
 
 CARD = 220
 # The label is anchored at 65 % (numbers) or 60 % (signs) of its height on the card's centre
-# and may be 90 % of the card high, so the glyphs of the card font (with its line's
-# descender room below them) land in the lower part of the card: the digits' baseline near
-# y = 190 and their tops near y = 102. The faces are placed there, the frames carry their
-# weight above them, and the number card's shelf sits right under the digits.
+# and is 90 % of the card high, so with the card font's line (descender room below the
+# glyphs) the digits run from about y = 60 down to their baseline near y = 189 and the signs
+# from about y = 44 ("?") to y = 180. The faces leave that room free: thin side frames, the
+# number card's weight in its top band and its shelf right under the digits.
 
 
 def number_card():
@@ -164,7 +164,7 @@ def number_card():
                offset=(-6, -6), dark="#f2a922",
                highlights=[path("M16,40 Q16,16 40,16 L150,16 Q150,24 144,24 L40,24 "
                                 "Q26,24 24,40 Z")])
-    fx0, fy0, fx1, fy1 = 22, 44, CARD - 22, CARD - 24
+    fx0, fy0, fx1, fy1 = 18, 38, CARD - 18, CARD - 24
     svg.define('<linearGradient id="paper" x1="0" y1="0" x2="0.3" y2="1">'
                '<stop offset="0" stop-color="#fffdf6"/><stop offset="1" stop-color="%s"/>'
                '</linearGradient>' % PAPER)
@@ -174,8 +174,8 @@ def number_card():
             % (fx0 + 12, fy0 + 7, fx1 - 12, fy0 + 7, PAPER_EDGE))
     # two little hooks the card hangs from, in the band above the face
     for hx in (60, CARD - 60):
-        svg.shaded([circle(hx, 25, 7)], WOOD, stroke=2, offset=(-2, -2), dark=WOOD_DARK,
-                   highlights=[circle(hx - 2, 23, 2)])
+        svg.shaded([circle(hx, 22, 6)], WOOD, stroke=2, offset=(-2, -2), dark=WOOD_DARK,
+                   highlights=[circle(hx - 2, 20, 2)])
     # the shelf the number stands on
     sx0, sx1, sy0, sy1 = 14, CARD - 14, 187, 209
     svg.shaded([rounded_rect(sx0, sy0, sx1 - sx0, sy1 - sy0, 8)], WOOD, stroke=2,
@@ -191,7 +191,7 @@ def number_card():
 
 def sign_card():
     """Sign card (also the question mark and a card's back): a rounder blue frame, darker
-    than the number card's, with white studs in its upper corners and no shelf."""
+    than the number card's, with white studs in its corners and no shelf."""
     svg = Svg(CARD, CARD)
     x0, y0, x1, y1 = 6, 6, CARD - 6, CARD - 8
     rr = 56
@@ -199,18 +199,18 @@ def sign_card():
             % (x0 + 1, y0 + 4, x1 - x0, y1 - y0, rr, INK))
     svg.shaded([rounded_rect(x0, y0, x1 - x0, y1 - y0, rr)], BLUE, stroke=LINE / 2,
                offset=(-6, -6), dark="#2f6fd6",
-               highlights=[path("M18,72 Q18,18 72,18 L150,18 Q150,26 144,26 L72,26 "
-                                "Q28,28 26,72 Z")])
-    fx0, fy0, fx1, fy1 = 22, 50, CARD - 22, CARD - 22
+               highlights=[path("M12,64 Q12,12 64,12 L150,12 Q150,17 144,17 L64,17 "
+                                "Q18,18 17,64 Z")])
+    fx0, fy0, fx1, fy1 = 20, 20, CARD - 20, CARD - 22
     svg.define('<linearGradient id="paper" x1="0" y1="0" x2="0.3" y2="1">'
                '<stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#eef5ff"/>'
                '</linearGradient>')
-    svg.add('<rect x="%g" y="%g" width="%g" height="%g" rx="40" fill="url(#paper)" '
+    svg.add('<rect x="%g" y="%g" width="%g" height="%g" rx="46" fill="url(#paper)" '
             'stroke="%s" stroke-width="4"/>' % (fx0, fy0, fx1 - fx0, fy1 - fy0, INK))
     svg.add('<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="5" stroke-linecap="round"/>'
             % (fx0 + 34, fy0 + 7, fx1 - 34, fy0 + 7, "#dce9fb"))
-    for (sx, sy) in ((46, 30), (CARD - 46, 30), (110, 27)):
-        svg.shaded([circle(sx, sy, 7)], "#ffffff", stroke=2, offset=(-1.5, -1.5),
+    for (sx, sy) in ((27, 27), (CARD - 27, 27), (27, CARD - 29), (CARD - 27, CARD - 29)):
+        svg.shaded([circle(sx, sy, 5)], "#ffffff", stroke=2, offset=(-1.5, -1.5),
                    dark="#c9dcf7")
     svg.write("games/background_signs.svg")
 
