@@ -86,13 +86,13 @@ void HeadlessRunner::tap(float fx, float fy) { tapAt(toWorld(fx, fy)); }
 void HeadlessRunner::drag(float fx1, float fy1, float fx2, float fy2, double seconds) {
   Vec2 from = toWorld(fx1, fy1);
   Vec2 to = toWorld(fx2, fy2);
+  // One move a frame, the last one on the target, released in the frame it arrives.
   touchDownAt(from);
-  step();
   long frames = std::max(1L, framesFor(seconds));
   for (long i = 1; i <= frames; ++i) {
+    step();
     float t = static_cast<float>(i) / static_cast<float>(frames);
     touchMoveAt(from + (to - from) * t);
-    step();
   }
   touchUpAt(to);
   step();
