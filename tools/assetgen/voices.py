@@ -126,7 +126,7 @@ def encode(wav, name, tmp, tag):
     """Trim, normalise and resample, check, then encode as mono MP3; returns the MP3 bytes."""
     clean = os.path.join(tmp, tag + "_clean.wav")
     mp3 = os.path.join(tmp, tag + ".mp3")
-    run(["sox", wav, clean] + SOX_EFFECTS, name)
+    run(["sox", "-R", wav, clean] + SOX_EFFECTS, name)
     length = seconds(clean, name)
     if length < MIN_SECONDS:
         raise AssetError("%s: only %.2f s of speech" % (name, length))
