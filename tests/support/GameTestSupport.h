@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "app/LocalizationManager.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/FileSystem.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Node.h"
@@ -58,11 +61,14 @@ T* find(int tag = engine::Node::kNoTag, engine::Node* root = nullptr) {
   return found.empty() ? nullptr : found.front();
 }
 
-// The world point at the middle of node's content: where a finger taps it.
-inline engine::Vec2 worldCentre(const engine::Node* node) {
+// The world point at fractions (fx, fy) of node's content from its lower-left corner.
+inline engine::Vec2 worldPoint(const engine::Node* node, float fx, float fy) {
   engine::Size size = node->contentSize();
-  return node->convertToWorld(engine::Vec2(size.width / 2, size.height / 2));
+  return node->convertToWorld(engine::Vec2(fx * size.width, fy * size.height));
 }
+
+// The world point at the middle of node's content: where a finger taps it.
+inline engine::Vec2 worldCentre(const engine::Node* node) { return worldPoint(node, 0.5f, 0.5f); }
 
 // True when node and all its ancestors are visible.
 inline bool isShown(const engine::Node* node) {
@@ -80,6 +86,63 @@ inline std::vector<std::string> soundLog() {
   }
   return lines;
 }
+
+// A throw-away asset tree that replaces the real one while it lives, for tests that
+// need files of exact content (string tables, sounds) or must not depend on the art.
+class TemporaryAssetRoot {
+ public:
+  TemporaryAssetRoot() : previousRoot(engine::FileSystem::shared().assetRoot()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "count-along-assets-XXXXXX").string();
+    path = mkdtemp(pattern.data()) ? pattern : std::string();
+    engine::FileSystem::shared().setAssetRoot(path);
+  }
+  ~TemporaryAssetRoot() {
+    engine::FileSystem::shared().setAssetRoot(previousRoot);
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  TemporaryAssetRoot(const TemporaryAssetRoot&) = delete;
+  TemporaryAssetRoot& operator=(const TemporaryAssetRoot&) = delete;
+
+  void write(const std::string& relativePath, const std::string& content) const {
+    std::filesystem::path file = std::filesystem::path(path) / relativePath;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+  }
+  void remove(const std::string& relativePath) const {
+    std::error_code ignored;
+    std::filesystem::remove(std::filesystem::path(path) / relativePath, ignored);
+  }
+  // An opaque 160 x 100 picture, so that buttons made of it can be tapped.
+  void writePicture(const std::string& relativePath) const {
+    static const unsigned char kPicture[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
+        0x00, 0x00, 0x00, 0xa0, 0x00, 0x00, 0x00, 0x64, 0x08, 0x06, 0x00, 0x00, 0x00, 0x01, 0xb6, 0x3b,
+        0x8f, 0x00, 0x00, 0x00, 0xd0, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0xed, 0xd2, 0x41, 0x11, 0x00,
+        0x30, 0x08, 0xc0, 0xb0, 0x31, 0x99, 0xd3, 0x34, 0x61, 0xb8, 0x02, 0x19, 0x3c, 0x48, 0x24, 0xf4,
+        0x1a, 0xef, 0x67, 0x1d, 0x18, 0x72, 0x25, 0xc0, 0x80, 0x18, 0x10, 0x0c, 0x88, 0x01, 0xc1, 0x80,
+        0x18, 0x10, 0x0c, 0x88, 0x01, 0xc1, 0x80, 0x18, 0x10, 0x0c, 0x88, 0x01, 0xc1, 0x80, 0x18, 0x10,
+        0x0c, 0x88, 0x01, 0xc1, 0x80, 0x18, 0x10, 0x0c, 0x88, 0x01, 0xc1, 0x80, 0x18, 0x10, 0x0c, 0x88,
+        0x01, 0xc1, 0x80, 0x18, 0x10, 0x0c, 0x88, 0x01, 0xc1, 0x80, 0x18, 0x10, 0x0c, 0x88, 0x01, 0x31,
+        0x20, 0x18, 0x10, 0x03, 0x82, 0x01, 0x31, 0x20, 0x18, 0x10, 0x03, 0x82, 0x01, 0x31, 0x20, 0x18,
+        0x10, 0x03, 0x82, 0x01, 0x31, 0x20, 0x18, 0x10, 0x03, 0x82, 0x01, 0x31, 0x20, 0x18, 0x10, 0x03,
+        0x82, 0x01, 0x31, 0x20, 0x18, 0x10, 0x03, 0x82, 0x01, 0x31, 0x20, 0x18, 0x10, 0x03, 0x82, 0x01,
+        0x31, 0x20, 0x18, 0x10, 0x03, 0x82, 0x01, 0x31, 0x20, 0x06, 0x04, 0x03, 0x62, 0x40, 0x30, 0x20,
+        0x06, 0x04, 0x03, 0x62, 0x40, 0x30, 0x20, 0x06, 0x04, 0x03, 0x62, 0x40, 0x30, 0x20, 0x06, 0x04,
+        0x03, 0x62, 0x40, 0x30, 0x20, 0x06, 0x04, 0x03, 0x62, 0x40, 0x30, 0x20, 0x06, 0x04, 0x03, 0x62,
+        0x40, 0x30, 0x20, 0x06, 0x04, 0x03, 0x62, 0x40, 0x30, 0x20, 0x06, 0x04, 0x03, 0x62, 0x40, 0x0c,
+        0x08, 0x06, 0x64, 0xab, 0x06, 0xec, 0x42, 0x03, 0x75, 0x6c, 0x1d, 0xf1, 0x5a, 0x00, 0x00, 0x00,
+        0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
+    };
+    write(relativePath, std::string(reinterpret_cast<const char*>(kPicture), sizeof kPicture));
+  }
+  static constexpr float kPictureWidth = 160, kPictureHeight = 100;
+
+  std::string path;
+
+ private:
+  std::string previousRoot;
+};
 
 // A game launched headless on a fresh installation of an English device, with sounds
 // recorded. Tests call launch() (optionally with a screen size and the device language)
@@ -132,6 +195,8 @@ class GameTest : public ::testing::Test {
   }
 
   void tap(const engine::Node* node) { runner->tapAt(worldCentre(node)); }
+  // Taps node off its centre, where a neighbour overlaps the middle.
+  void tap(const engine::Node* node, float fx, float fy) { runner->tapAt(worldPoint(node, fx, fy)); }
 
   // Lets pending slides and fades finish.
   void settle(double seconds = 0.5) { runner->advance(seconds); }

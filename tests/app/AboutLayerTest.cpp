@@ -1,0 +1,82 @@
+// The about screen: its texts keep their language, and Back and home both lead home.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AboutLayer.h"
+#include "app/GameMenu.h"
+#include "app/LocalizationManager.h"
+#include "app/MenuLayer.h"
+#include "app/Utils.h"
+#include "engine/Director.h"
+#include "engine/ImageButton.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "tests/app/ShellTest.h"
+
+namespace {
+
+using shell_test::ShellTest;
+using test_support::soundLog;
+
+class AboutLayerTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ASSERT_TRUE(launch());
+    show(AboutLayer::create());
+  }
+  std::vector<std::string> texts() {
+    std::vector<std::string> found;
+    for (auto* label : test_support::findAll<engine::Label>()) found.push_back(label->text());
+    return found;
+  }
+};
+
+TEST_F(AboutLayerTest, TextsKeepTheirLanguageUntilTheScreenIsMadeAgain) {
+  std::vector<std::string> english{"About", "text en", "Count Along 0.1"};
+  EXPECT_EQ(texts(), english);
+
+  tap(test_support::find(1881));
+  settle();
+  tap(test_support::find(1882), 0.1f, 0.1f);  // the test pictures overlap in the middle
+  EXPECT_EQ(texts(), english);
+
+  show(AboutLayer::create());
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Ob igre", "text ru", "Count Along 0.1"}));
+}
+
+struct LeaveCase {
+  const char* name;
+  bool home;  // the in-game menu's home button, else the Back key
+};
+
+class AboutLeaving : public AboutLayerTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(AboutLeaving, StopsTheSoundAndSlidesTheMenuInFromTheLeft) {
+  Utils::playSound("task.mp3");
+  if (GetParam().home) {
+    tap(test_support::find(1881));
+    settle();
+    tap(test_support::find(1884), 0.9f, 0.9f);  // the test pictures overlap in the middle
+  } else {
+    runner->pressBack();
+  }
+  EXPECT_EQ(soundLog(), (std::vector<std::string>{"play sounds/en/task.mp3", "stop"}));
+  runner->step();
+  auto* slide = dynamic_cast<engine::SlideInTransition*>(engine::Director::shared().runningScene());
+  ASSERT_NE(slide, nullptr);
+  EXPECT_NE(test_support::find<MenuLayer>(engine::Node::kNoTag, slide->incoming()), nullptr);
+  EXPECT_LT(slide->incoming()->convertToWorld(engine::Vec2(0, 0)).x, 0);
+
+  settle();
+  EXPECT_NE(onScreen<MenuLayer>(), nullptr);
+  EXPECT_EQ(onScreen<AboutLayer>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AboutLeaving, ::testing::Values(LeaveCase{"BackKey", false}, LeaveCase{"Home", true}),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The in-game menu on the about screen: the pull-out panel, sound and language buttons.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/AboutLayer.h"
+#include "app/GameMenu.h"
+#include "app/Settings.h"
+#include "app/Utils.h"
+#include "engine/Director.h"
+#include "engine/ImageButton.h"
+#include "engine/Sprite.h"
+#include "tests/app/ShellTest.h"
+
+namespace {
+
+using shell_test::ShellTest;
+using test_support::soundLog;
+
+class GameMenuTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ASSERT_TRUE(launch());
+    show(AboutLayer::create());
+    menu = onScreen<GameMenu>();
+    ASSERT_NE(menu, nullptr);
+    arrow = test_support::find<engine::ImageButton>(1881);
+    ASSERT_NE(arrow, nullptr);
+  }
+
+  engine::ImageButton* button(int tag) { return test_support::find<engine::ImageButton>(tag); }
+  // Where the panel's top-left corner is in the scene.
+  engine::Vec2 panelTopLeft() {
+    auto panels = test_support::findAll<engine::Sprite>(
+        [](engine::Sprite* sprite) { return sprite->picturePath() == "gamemenu/panel_background.png"; });
+    if (panels.size() != 1) return engine::Vec2(NAN, NAN);
+    return panels.front()->convertToWorld(engine::Vec2(0, panels.front()->contentSize().height));
+  }
+  void expectClosed() {
+    const float w = test_support::TemporaryAssetRoot::kPictureWidth;
+    const float h = test_support::TemporaryAssetRoot::kPictureHeight;
+    EXPECT_EQ(menu->getMenuState(), 1);
+    EXPECT_NEAR(arrow->rotation(), 0, 0.01f);
+    EXPECT_NEAR(panelTopLeft().x, -0.5f * w, 0.01f);
+    EXPECT_NEAR(panelTopLeft().y, engine::Director::shared().visibleSize().height + 0.5f * h, 0.01f);
+  }
+  // The test pictures are all one size, so the panel buttons overlap in the middle;
+  // each is tapped where only it lies.
+  void tapSound() { tap(button(1883), 0.9f, 0.9f); }
+  void tapLanguage() { tap(button(1882), 0.1f, 0.1f); }
+  void openPanel() {
+    tap(arrow);
+    settle();
+  }
+
+  GameMenu* menu = nullptr;
+  engine::ImageButton* arrow = nullptr;
+};
+
+TEST_F(GameMenuTest, StartsClosedInTheTopLeftCorner) { expectClosed(); }
+
+TEST_F(GameMenuTest, ArrowOpensThePanelIntoTheCorner) {
+  openPanel();
+  EXPECT_EQ(menu->getMenuState(), 0);
+  EXPECT_NEAR(arrow->rotation(), -180, 0.01f);
+  EXPECT_NEAR(panelTopLeft().x, 0, 0.01f);
+  EXPECT_NEAR(panelTopLeft().y, engine::Director::shared().visibleSize().height, 0.01f);
+}
+
+TEST_F(GameMenuTest, QuickDoubleTapLeavesItClosed) {
+  for (double gap : {0.05, 0.1, 0.2}) {
+    tap(arrow);
+    runner->advance(gap);
+    tap(arrow);
+    settle();
+    expectClosed();
+  }
+}
+
+TEST_F(GameMenuTest, SoundOffSilencesTheTaskAndSoundOnReplaysNothing) {
+  openPanel();
+  Utils::playSound("task.mp3");
+  engine::ImageButton* sound = button(1883);
+
+  tapSound();
+  EXPECT_FALSE(Settings::isSoundEnabled());
+  EXPECT_EQ(soundLog(), (std::vector<std::string>{"play sounds/en/task.mp3", "stop"}));
+  EXPECT_EQ(sound->normalImage()->picturePath(), "gamemenu/panel_no_sound_bigger_canvas.png");
+  EXPECT_EQ(sound->pressedImage()->picturePath(), "gamemenu/panel_no_sound_bigger_canvas.png");
+
+  tapSound();
+  settle();
+  EXPECT_TRUE(Settings::isSoundEnabled());
+  EXPECT_EQ(soundLog(), (std::vector<std::string>{"play sounds/en/task.mp3", "stop"}));
+  EXPECT_EQ(sound->normalImage()->picturePath(), "gamemenu/panel_sound_bigger_canvas.png");
+}
+
+TEST_F(GameMenuTest, LanguageButtonShowsTheLanguageNowInUse) {
+  struct Step {
+    Local language;
+    const char* picture;
+  };
+  openPanel();
+  engine::ImageButton* language = button(1882);
+  EXPECT_EQ(language->normalImage()->picturePath(), "gamemenu/bar_language-eng.png");
+  for (const Step& step :
+       {Step{Local::Russian, "gamemenu/bar_language-ru.png"}, Step{Local::English, "gamemenu/bar_language-eng.png"}}) {
+    tapLanguage();
+    EXPECT_EQ(Settings::getCurrentLocal(), step.language);
+    EXPECT_EQ(language->normalImage()->picturePath(), step.picture);
+    EXPECT_EQ(language->pressedImage()->picturePath(), step.picture);
+  }
+}
+
+}  // namespace

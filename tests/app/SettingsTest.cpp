@@ -1,0 +1,71 @@
+// Settings on a fresh installation, across restarts and with a damaged language value.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Settings.h"
+#include "engine/KeyValueStore.h"
+#include "tests/app/ShellTest.h"
+
+namespace {
+
+using shell_test::ShellTest;
+
+struct DeviceCase {
+  const char* lang;  // the device's LANG
+  Local language;    // what a fresh installation speaks there
+};
+
+class FreshInstallation : public ShellTest, public ::testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(FreshInstallation, StartsWithSoundOnNoProgressAndTheDeviceLanguage) {
+  setenv("LANG", GetParam().lang, 1);
+  EXPECT_TRUE(Settings::isSoundEnabled());
+  EXPECT_EQ(Settings::getBigNumbersProgress(), 0);
+  EXPECT_EQ(Settings::getCurrentLocal(), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FreshInstallation,
+                         ::testing::Values(DeviceCase{"ru_RU.UTF-8", Local::Russian},
+                                           DeviceCase{"en_US.UTF-8", Local::English},
+                                           DeviceCase{"de_DE.UTF-8", Local::English}, DeviceCase{"C", Local::English}));
+
+TEST_F(ShellTest, ChoicesSurviveARestart) {
+  setenv("LANG", "ru_RU.UTF-8", 1);
+  Settings::setCurrentLocal(Local::English);
+  Settings::setSoundEnabled(false);
+  Settings::setBigNumbersProgress(37);
+
+  engine::KeyValueStore::shared().reload();
+
+  EXPECT_EQ(Settings::getCurrentLocal(), Local::English);
+  EXPECT_FALSE(Settings::isSoundEnabled());
+  EXPECT_EQ(Settings::getBigNumbersProgress(), 37);
+}
+
+struct StoredLanguageCase {
+  int stored;
+  const char* lang;
+  Local language;
+};
+
+class StoredLanguage : public ShellTest, public ::testing::WithParamInterface<StoredLanguageCase> {};
+
+// A value that names no language counts as unset, so the device's language applies.
+TEST_P(StoredLanguage, IsReadAsALanguageOrAsUnset) {
+  setenv("LANG", GetParam().lang, 1);
+  engine::KeyValueStore::shared().setInteger("key_setting_language", GetParam().stored);
+  engine::KeyValueStore::shared().reload();
+  EXPECT_EQ(Settings::getCurrentLocal(), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredLanguage,
+                         ::testing::Values(StoredLanguageCase{0, "ru_RU.UTF-8", Local::English},
+                                           StoredLanguageCase{1, "en_US.UTF-8", Local::Russian},
+                                           StoredLanguageCase{2, "ru_RU.UTF-8", Local::Russian},
+                                           StoredLanguageCase{2, "en_US.UTF-8", Local::English},
+                                           StoredLanguageCase{-1, "ru_RU.UTF-8", Local::Russian},
+                                           StoredLanguageCase{1000, "en_US.UTF-8", Local::English}));
+
+}  // namespace

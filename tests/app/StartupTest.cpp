@@ -1,0 +1,79 @@
+// Start-up: the asset set and design size chosen from the screen, the white background
+// of every screen, and the way to the background and back.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/MenuLayer.h"
+#include "app/SplashscreenLayer.h"
+#include "engine/Director.h"
+#include "engine/FileSystem.h"
+#include "engine/Sprite.h"
+#include "tests/app/ShellTest.h"
+
+namespace {
+
+using shell_test::ShellTest;
+
+struct ScreenCase {
+  int width, height;  // device pixels
+  const char* assetSet;
+  float visibleWidth, visibleHeight;  // design units
+};
+
+class StartupScreens : public ShellTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(StartupScreens, ChooseAssetSetAndFixedHeightDesign) {
+  const ScreenCase& screen = GetParam();
+  ASSERT_TRUE(launch(screen.width, screen.height));
+
+  EXPECT_EQ(engine::FileSystem::shared().searchPaths(), (std::vector<std::string>{screen.assetSet, "sounds"}));
+  engine::Size visible = engine::Director::shared().visibleSize();
+  EXPECT_NEAR(visible.width, screen.visibleWidth, 0.01f);
+  EXPECT_FLOAT_EQ(visible.height, screen.visibleHeight);
+}
+
+TEST_P(StartupScreens, WhiteBackgroundCoversExactlyTheVisibleArea) {
+  const ScreenCase& screen = GetParam();
+  ASSERT_TRUE(launch(screen.width, screen.height));
+  auto* splash = onScreen<SplashscreenLayer>();
+  ASSERT_NE(splash, nullptr);
+
+  auto* background = dynamic_cast<engine::Sprite*>(splash->children().front());
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->texture(), nullptr);
+  EXPECT_EQ(background->color().r + background->color().g + background->color().b, 3 * 255);
+  engine::Vec2 lowerLeft = background->convertToWorld(engine::Vec2(0, 0));
+  engine::Size size = background->contentSize();
+  EXPECT_NEAR(lowerLeft.x, 0, 0.01f);
+  EXPECT_NEAR(lowerLeft.y, 0, 0.01f);
+  EXPECT_NEAR(size.width, screen.visibleWidth, 0.01f);
+  EXPECT_NEAR(size.height, screen.visibleHeight, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StartupScreens,
+                         ::testing::Values(ScreenCase{1066, 639, "small", 1066 * 480 / 639.f, 480},
+                                           ScreenCase{1067, 640, "medium", 1067 * 768 / 640.f, 768},
+                                           ScreenCase{800, 480, "small", 800, 480},
+                                           ScreenCase{1800, 768, "medium", 1800, 768},
+                                           ScreenCase{1024, 768, "medium", 1024, 768}));
+
+TEST_F(ShellTest, BackgroundPausesTheSplashWithoutRestartingIt) {
+  ASSERT_TRUE(launch());
+  auto* splash = onScreen<SplashscreenLayer>();
+  runner->advanceTo(1);
+  app.didEnterBackground();
+  runner->advance(10);
+  EXPECT_EQ(onScreen<SplashscreenLayer>(), splash);
+
+  app.willEnterForeground();
+  runner->advance(1.9);
+  EXPECT_EQ(onScreen<SplashscreenLayer>(), splash);
+  runner->advance(0.5);
+  EXPECT_NE(onScreen<MenuLayer>(), nullptr);
+  EXPECT_TRUE(test_support::soundLog().empty());
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// Sounds, random phrases and random kinds of counting pictures.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/LocalizationManager.h"
+#include "app/Settings.h"
+#include "app/Utils.h"
+#include "tests/app/ShellTest.h"
+
+namespace {
+
+using shell_test::ShellTest;
+using test_support::soundLog;
+
+class UtilsTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ASSERT_TRUE(launch());
+  }
+};
+
+TEST_F(UtilsTest, SoundsPlayFromTheFolderOfTheCurrentLanguage) {
+  Utils::playSound("task.mp3");
+  LocalizationManager::changeLocalTo(Local::Russian);
+  Utils::playSound("task.mp3");
+  EXPECT_EQ(soundLog(), (std::vector<std::string>{"play sounds/en/task.mp3", "play sounds/ru/task.mp3"}));
+}
+
+TEST_F(UtilsTest, MissingSoundsAndSoundOffPlayNothing) {
+  Utils::playSound("numbers/number_99.mp3");
+  Utils::playSound("");
+  Utils::playSound("../json/en.json");
+  Settings::setSoundEnabled(false);
+  Utils::playSound("task.mp3");
+  EXPECT_TRUE(soundLog().empty());
+}
+
+TEST_F(UtilsTest, PraiseCutsOffTheTaskOnTheOneChannel) {
+  assets.remove("sounds/en/phrases/correct/molodec.mp3");
+  for (const char* phrase : {"da_ti_prosto_vse_znaesh", "molodec", "otlichno", "pravilno", "prosto_fantastika",
+                             "super", "tak_derzat", "ti_chempion", "umnica", "velikolepno", "verno", "zamechatelno",
+                             "zdorovo"}) {
+    assets.write(std::string("sounds/en/phrases/correct/") + phrase + ".mp3", "");
+  }
+  Utils::playSound("task.mp3");
+  Utils::playRandomCorrectPhrase();
+  std::vector<std::string> log = soundLog();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], "play sounds/en/task.mp3");
+  EXPECT_EQ(log[1].rfind("play sounds/en/phrases/correct/", 0), 0u) << log[1];
+}
+
+// The phrase shuffles draw from the shared generator whether or not anything plays.
+TEST_F(UtilsTest, SoundOffStillShufflesThePhrases) {
+  struct Case {
+    void (*speak)();
+    int draws;  // one fewer than the phrases
+  };
+  for (const Case& c : {Case{&Utils::playRandomCorrectPhrase, 12}, Case{&Utils::playRandomWrongPhrase, 5}}) {
+    srand48(42);
+    for (int i = 0; i < c.draws; ++i) lrand48();
+    long expected = lrand48();
+
+    Settings::setSoundEnabled(false);
+    srand48(42);
+    c.speak();
+    EXPECT_EQ(lrand48(), expected);
+  }
+  EXPECT_TRUE(soundLog().empty());
+}
+
+TEST_F(UtilsTest, RandomKindsFollowTheSimulatedClockInWholeSeconds) {
+  tagElement first = Utils::getRandomElement();
+  runner->advance(0.5);
+  tagElement sameSecond = Utils::getRandomElement();
+  EXPECT_EQ(first.images, sameSecond.images);
+
+  // Each call reseeds, so the kind is the one the second's seed gives.
+  std::vector<std::vector<std::string>> kinds;
+  for (int i = 0; i < 40; ++i) {
+    runner->advance(1);
+    kinds.push_back(Utils::getRandomElement().images);
+    EXPECT_FALSE(kinds.back().empty());
+  }
+  size_t distinct = 0;
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    bool seen = false;
+    for (size_t j = 0; j < i; ++j) seen = seen || kinds[j] == kinds[i];
+    if (!seen) ++distinct;
+  }
+  EXPECT_GT(distinct, 5u);
+}
+
+TEST_F(UtilsTest, RandomKindIsTheSeededDrawAmongTheEleven) {
+  srand48(1000000);
+  long draw = lrand48();
+  const char* const firstImages[] = {
+      "learn.dozens/apple/apple_gold.png",    "learn.dozens/banana/banana.png",     "learn.dozens/cake/cake_blue.png",
+      "learn.dozens/candy/candy_blue.png",    "learn.dozens/carrot/carrots.png",    "learn.dozens/flower/flower_blue.png",
+      "learn.dozens/mushroom/mushroom.png",   "learn.dozens/pear/pear_gold.png",    "learn.dozens/sheet/sheet_gold.png",
+      "learn.dozens/snowflake/snowflake_blue.png", "learn.dozens/star/star_blue.png"};
+  // The runner's clock starts at the fixture's epoch, 1000000 s.
+  EXPECT_EQ(Utils::getRandomElement().images.front(), firstImages[draw % 11]);
+}
+
+TEST(UtilsLists, CreateVectorWithObjectsStopsAtTheNull) {
+  EXPECT_TRUE(Utils::createVectorWithObjects(nullptr).empty());
+  EXPECT_EQ(Utils::createVectorWithObjects("a.png", "b.png", "c.png", nullptr),
+            (std::vector<std::string>{"a.png", "b.png", "c.png"}));
+}
+
+TEST(UtilsLists, ToStringWritesDecimals) {
+  struct Case {
+    long value;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{10, "10"}, Case{-3, "-3"}, Case{100, "100"}}) {
+    EXPECT_EQ(vela::to_string(c.value), c.text);
+  }
+  EXPECT_EQ(vela::to_string(42u), "42");
+}
+
+}  // namespace
