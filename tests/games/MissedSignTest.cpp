@@ -1,0 +1,341 @@
+// The missing-sign task played through the real host: dragging signs onto the gap,
+// taps that speak, answers judged by OK, and the numbers each kind of task draws.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/ImageButton.h"
+#include "engine/Object.h"
+#include "games/GameMapLayer.h"
+#include "games/MissedSign.h"
+#include "games/SignCard.h"
+#include "tests/support/GameTestSupport.h"
+
+namespace {
+
+using engine::Vec2;
+
+class MissedSignTest : public test_support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    ASSERT_TRUE(launch());
+    host = GameMapLayer::createWithGame(MissedSign::create());
+    show(host);
+    settle(1.1);  // landed
+    game = dynamic_cast<MissedSign*>(host->getCurrentGame());
+    ASSERT_NE(game, nullptr);
+    ASSERT_GT(gap()->contentSize().width, 0) << "card pictures are missing";
+    engine::Audio::clearRecordedEvents();
+  }
+
+  std::vector<SignCard*> cards(int tag) const {
+    return test_support::findAll<SignCard>([tag](SignCard* card) { return card->tag() == tag; }, game);
+  }
+  SignCard* gap() const { return cards(MissedSign::kGapTag).at(0); }
+  SignCard* rightCard() const { return cards(MissedSign::kRightAnswerTag).at(0); }
+  SignCard* wrongCard() const { return cards(MissedSign::kOtherAnswerTag).at(0); }
+  engine::ImageButton* okButton() const {
+    return test_support::findAll<engine::ImageButton>(
+               [](engine::ImageButton* b) { return b->normalImage()->picturePath() == "games/btn_ok_icon.png"; }, game)
+        .at(0);
+  }
+  bool okPulses() const { return okButton()->runningActionCount() > 0; }
+
+  // The line between the task band and the answer bands, in the game's coordinates.
+  float dropLine() const {
+    const float Lh = game->contentSize().height;
+    const float field = 0.8f * Lh;
+    return 0.9f * Lh - field * 0.33f - field * 0.07f;
+  }
+
+  Vec2 world(Vec2 local) const { return game->convertToWorld(local); }
+
+  // Picks the card up at its centre and lets it go with its centre at local.
+  void dragCard(SignCard* card, Vec2 local) {
+    const Vec2 from = card->position();
+    runner->touchDownAt(world(from));
+    runner->step();
+    runner->touchMoveAt(world((from + local) * 0.5f));
+    runner->step();
+    runner->touchMoveAt(world(local));
+    runner->step();
+    runner->touchUpAt(world(local));
+    runner->step();
+  }
+  void dragIntoGap(SignCard* card) {
+    dragCard(card, gap()->position());
+    settle(0.3);
+  }
+  void pressOK() {
+    tap(okButton());
+    runner->step();
+  }
+
+  bool heard(const std::string& fragment) const {
+    for (const std::string& line : test_support::soundLog())
+      if (line.rfind("play ", 0) == 0 && line.find(fragment) != std::string::npos) return true;
+    return false;
+  }
+  bool heardAnyPlay() const { return heard(""); }
+
+  // A fresh task with the OK button at rest.
+  void newTask(MissedSignType type) {
+    game->startNewGame(type);
+    game->buttonOK_stopFlickering();
+    runner->step();
+    engine::Audio::clearRecordedEvents();
+  }
+
+  GameMapLayer* host = nullptr;
+  MissedSign* game = nullptr;
+};
+
+void expectAt(const SignCard* card, Vec2 where) {
+  EXPECT_NEAR(card->position().x, where.x, 0.01f);
+  EXPECT_NEAR(card->position().y, where.y, 0.01f);
+}
+
+struct DropCase {
+  const char* name;
+  float aboveLine;  // where the card's centre is let go, relative to the line
+  bool landsInGap;
+};
+
+TEST_F(MissedSignTest, ADroppedCardGoesToTheGapOnlyFromTheLineUp) {
+  const DropCase cases[] = {
+      {"just below the line", -0.25f, false},
+      {"just above the line", 0.25f, true},
+      {"well into the answer rows", -120, false},
+      {"high, away from the gap", 150, true},
+  };
+  for (const DropCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    newTask(MissedSignType::Addition);
+    SignCard* card = rightCard();
+    const Vec2 home = card->position();
+    dragCard(card, {home.x + 10, dropLine() + c.aboveLine});
+    settle(0.3);
+    expectAt(card, c.landsInGap ? gap()->position() : home);
+    EXPECT_EQ(card->zOrder(), c.landsInGap ? 1 : 0);
+    EXPECT_EQ(okPulses(), c.landsInGap);
+  }
+}
+
+TEST_F(MissedSignTest, ASecondCardInTheGapSendsTheFirstHome) {
+  SignCard* first = wrongCard();
+  SignCard* second = rightCard();
+  const Vec2 firstHome = first->position();
+  dragIntoGap(first);
+  dragIntoGap(second);
+  expectAt(first, firstHome);
+  EXPECT_EQ(first->zOrder(), 0);
+  expectAt(second, gap()->position());
+  EXPECT_TRUE(okPulses());
+}
+
+TEST_F(MissedSignTest, TakingTheCardOutOfTheGapStopsThePulseUnlessItGoesBack) {
+  struct Case {
+    const char* name;
+    bool dropLow;
+  } cases[] = {{"dropped low", true}, {"dropped high", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newTask(MissedSignType::Comparison);
+    SignCard* card = rightCard();
+    const Vec2 home = card->position();
+    const float restScale = okButton()->scale();
+    dragIntoGap(card);
+    ASSERT_TRUE(okPulses());
+    dragCard(card, c.dropLow ? home + Vec2(30, -20) : gap()->position() + Vec2(-80, 10));
+    settle(0.3);
+    expectAt(card, c.dropLow ? home : gap()->position());
+    EXPECT_EQ(okPulses(), !c.dropLow);
+    if (c.dropLow) {
+      EXPECT_FLOAT_EQ(okButton()->scale(), restScale);
+    }
+  }
+}
+
+TEST_F(MissedSignTest, ACardStillMovingOrScalingCannotBePickedUp) {
+  struct Case {
+    const char* name;
+    bool flying;  // else still shrinking back after a tap
+  } cases[] = {{"flying home", true}, {"scaling after a tap", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newTask(MissedSignType::Subtraction);
+    SignCard* card = rightCard();
+    const Vec2 home = card->position();
+    if (c.flying) {
+      dragCard(card, home + Vec2(40, -30));
+    } else {
+      tap(card);
+    }
+    ASSERT_GT(card->runningActionCount(), 0);
+    dragCard(card, gap()->position());
+    settle(0.3);
+    expectAt(card, home);
+    EXPECT_FALSE(okPulses());
+  }
+}
+
+TEST_F(MissedSignTest, TapsSpeakNumbersAndSignsButNotTheQuestionMark) {
+  newTask(MissedSignType::Addition);
+  std::vector<std::pair<SignCard*, std::string>> cases;
+  for (SignCard* card : cards(MissedSign::kTaskCardTag)) {
+    cases.emplace_back(card, card->getText() == "=" ? "signs/equal.mp3" : "numbers/number_" + card->getText() + ".mp3");
+  }
+  const std::map<std::string, std::string> signSounds = {{"<", "signs/less.mp3"}, {">", "signs/more.mp3"},
+                                                         {"=", "signs/equal.mp3"}, {"+", "signs/plus.mp3"},
+                                                         {"-", "signs/minus.mp3"}};
+  for (int tag : {MissedSign::kRightAnswerTag, MissedSign::kOtherAnswerTag}) {
+    for (SignCard* card : cards(tag)) cases.emplace_back(card, signSounds.at(card->getText()));
+  }
+  ASSERT_GE(cases.size(), 8u);
+  for (const auto& [card, sound] : cases) {
+    SCOPED_TRACE(card->getText());
+    engine::Audio::clearRecordedEvents();
+    const Vec2 before = card->position();
+    tap(card);
+    EXPECT_TRUE(heard(sound));
+    settle(0.3);
+    expectAt(card, before);
+  }
+  engine::Audio::clearRecordedEvents();
+  tap(gap());
+  EXPECT_FALSE(heardAnyPlay());
+}
+
+TEST_F(MissedSignTest, TheRightSignIsPraisedAndTheNextGameDropsInAndSpeaksAfterLanding) {
+  const float H = host->contentSize().height;
+  dragIntoGap(rightCard());
+  pressOK();
+  EXPECT_TRUE(heard("phrases/correct/"));
+  engine::RefPtr<AbstractMiniGame> old(game);
+  settle(0.2);
+  EXPECT_EQ(old->parent(), host) << "still flying out";
+  EXPECT_GT(old->position().y, 0);
+  settle(0.1);
+  EXPECT_EQ(old->parent(), nullptr);
+  AbstractMiniGame* next = host->getCurrentGame();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next, old.get());
+  EXPECT_EQ(next->parent(), host);
+  EXPECT_GT(next->position().y, 0.5f * H) << "drops in from above";
+  settle(0.8);
+  EXPECT_FALSE(heard("games/gm_tsk_missed_sign.mp3")) << "spoke before landing";
+  settle(0.3);
+  EXPECT_TRUE(heard("games/gm_tsk_missed_sign.mp3"));
+  EXPECT_NEAR(next->position().y, 0, 0.01f);
+  const std::vector<std::string> log = test_support::soundLog();
+  EXPECT_NE(log.back().find("gm_tsk_missed_sign"), std::string::npos) << "the task sound comes after the praise";
+}
+
+TEST_F(MissedSignTest, AWrongSignIsEncouragedAndTheTaskStays) {
+  SignCard* card = wrongCard();
+  const float restScale = okButton()->scale();
+  dragIntoGap(card);
+  ASSERT_TRUE(okPulses());
+  settle(0.1);  // mid pulse
+  pressOK();
+  EXPECT_TRUE(heard("phrases/wrong/"));
+  EXPECT_FALSE(okPulses());
+  EXPECT_FLOAT_EQ(okButton()->scale(), restScale);
+  settle(1.0);
+  EXPECT_EQ(host->getCurrentGame(), game);
+  expectAt(card, gap()->position());
+}
+
+TEST_F(MissedSignTest, OKWithAnEmptyGapMakesTheQuestionMarkPulse) {
+  const float scale = gap()->scale();
+  pressOK();
+  EXPECT_GT(gap()->runningActionCount(), 0);
+  EXPECT_FALSE(heardAnyPlay());
+  settle(0.9 + 0.1);  // three pulses of 0.3 s
+  EXPECT_EQ(gap()->runningActionCount(), 0);
+  EXPECT_NEAR(gap()->scale(), scale, 1e-4f);
+  EXPECT_EQ(host->getCurrentGame(), game);
+}
+
+// One task read back from the cards on screen.
+struct Task {
+  std::vector<std::string> row;  // left to right, "?" for the gap
+  std::string rightSign;
+  std::multiset<std::string> answers;
+  int upperRowCards = 0;
+};
+
+Task readTask(MissedSign* game, float upperRowY) {
+  Task task;
+  std::vector<SignCard*> rowCards;
+  for (SignCard* card : test_support::findAll<SignCard>(nullptr, game)) {
+    if (card->tag() == MissedSign::kGapTag || card->tag() == MissedSign::kTaskCardTag) rowCards.push_back(card);
+    if (card->tag() == MissedSign::kRightAnswerTag || card->tag() == MissedSign::kOtherAnswerTag) {
+      task.answers.insert(card->getText());
+      task.upperRowCards += std::abs(card->position().y - upperRowY) < 1;
+    }
+    if (card->tag() == MissedSign::kRightAnswerTag) task.rightSign = card->getText();
+  }
+  std::sort(rowCards.begin(), rowCards.end(), [](SignCard* a, SignCard* b) { return a->position().x < b->position().x; });
+  for (SignCard* card : rowCards) task.row.push_back(card->getText());
+  return task;
+}
+
+int number(const std::string& text) { return std::stoi(text); }
+
+TEST_F(MissedSignTest, EachKindOfTaskDrawsNumbersInItsRange) {
+  const std::multiset<std::string> allSigns = {"<", ">", "+", "-", "="};
+  const float upperRowY = 0.46f * game->contentSize().height;
+  struct Seen {
+    int zeroOperands = 0, equalPairs = 0;
+  };
+  std::map<MissedSignType, Seen> seen;
+  for (long seed = 0; seed < 300; ++seed) {
+    engine::Clock::useSimulatedTime(seed * 7919);
+    for (MissedSignType type : {MissedSignType::Addition, MissedSignType::Subtraction, MissedSignType::Comparison}) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " kind " << static_cast<int>(type));
+      game->startNewGame(type);
+      const Task task = readTask(game, upperRowY);
+      ASSERT_EQ(task.row.at(1), "?");
+      std::multiset<std::string> expectedAnswers = allSigns;
+      if (type == MissedSignType::Comparison) {
+        ASSERT_EQ(task.row.size(), 3u);
+        const int a = number(task.row[0]), b = number(task.row[2]);
+        EXPECT_TRUE(a >= 0 && a <= 20 && b >= 0 && b <= 20);
+        EXPECT_EQ(task.rightSign, a == b ? "=" : (a < b ? "<" : ">"));
+        seen[type].equalPairs += a == b;
+      } else {
+        ASSERT_EQ(task.row.size(), 5u);
+        ASSERT_EQ(task.row[3], "=");
+        const int first = number(task.row[0]), second = number(task.row[2]), result = number(task.row[4]);
+        if (type == MissedSignType::Addition) {
+          EXPECT_EQ(task.rightSign, "+");
+          EXPECT_EQ(first + second, result);
+          EXPECT_TRUE(result >= 1 && result <= 20 && first >= 1 && second >= 0);
+          if (second == 0) expectedAnswers.erase("-");
+        } else {
+          EXPECT_EQ(task.rightSign, "-");
+          EXPECT_EQ(first - second, result);
+          EXPECT_TRUE(first >= 1 && first <= 20 && result >= 1 && second >= 0);
+          if (second == 0) expectedAnswers.erase("+");
+        }
+        seen[type].zeroOperands += second == 0;
+      }
+      EXPECT_EQ(task.answers, expectedAnswers);
+      EXPECT_EQ(task.upperRowCards, (static_cast<int>(expectedAnswers.size()) + 1) / 2);
+    }
+  }
+  // The special cases did come up, so the rules above were exercised.
+  EXPECT_GT(seen[MissedSignType::Addition].zeroOperands, 0);
+  EXPECT_GT(seen[MissedSignType::Subtraction].zeroOperands, 0);
+  EXPECT_GT(seen[MissedSignType::Comparison].equalPairs, 0);
+}
+
+}  // namespace
