@@ -110,17 +110,17 @@ def cake(svg, colour):
 
 def candy(svg, colour):
     wrap = lighter(colour, 0.35)
-    left = "M38,60 L14,40 Q8,38 8,46 L8,74 Q8,82 14,80 Z"
-    right = "M82,60 L106,40 Q112,38 112,46 L112,74 Q112,82 106,80 Z"
+    left = "M38,60 L13,34 Q6,31 6,40 L6,80 Q6,89 13,86 Z"
+    right = "M82,60 L107,34 Q114,31 114,40 L114,80 Q114,89 107,86 Z"
     pleats = lambda xs: "".join(
         '<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="2.5" stroke-linecap="round"/>'
         % (x0, 60 + dy, x1, 60 + dy * 0.3, shade(wrap, 0.12)) for x0, x1, dy in xs)
-    svg.shaded([path(left)], wrap, offset=(-3, -3), extra=[pleats(((14, 30, -12), (14, 30, 12)))])
-    svg.shaded([path(right)], wrap, offset=(-3, -3), extra=[pleats(((106, 90, -12), (106, 90, 12)))])
+    svg.shaded([path(left)], wrap, offset=(-3, -3), extra=[pleats(((13, 30, -16), (13, 30, 16), (12, 28, 0)))])
+    svg.shaded([path(right)], wrap, offset=(-3, -3), extra=[pleats(((107, 90, -16), (107, 90, 16), (108, 92, 0)))])
     stripes = "".join('<path d="M%g,20 L%g,100" stroke="#ffffff" stroke-width="7" '
-                      'opacity="0.75"/>' % (x, x - 34) for x in (54, 74, 94))
-    svg.shaded([ellipse(60, 60, 28, 26)], colour, offset=(-5, -5), extra=[stripes],
-               highlights=[ellipse(48, 48, 7, 4, -35)])
+                      'opacity="0.75"/>' % (x, x - 36) for x in (52, 74, 96))
+    svg.shaded([ellipse(60, 60, 31, 29)], colour, offset=(-5, -5), extra=[stripes],
+               highlights=[ellipse(46, 46, 8, 4, -35)])
 
 
 def carrot_body(x, y, angle):
