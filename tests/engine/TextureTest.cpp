@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+
+using engine::RefPtr;
+using engine::Sprite;
+using engine::Texture;
+using engine::TextureCache;
+
+namespace {
+
+class TextureTest : public render_test::DrawingTest {};
+
+TEST_F(TextureTest, LoadsEachPictureOnceWithItsPixelSize) {
+  Texture* texture = TextureCache::shared().load("pictures/red_blue.png");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 8);
+  EXPECT_EQ(texture->height(), 4);
+  EXPECT_EQ(TextureCache::shared().load("pictures/red_blue.png"), texture);
+  EXPECT_EQ(TextureCache::shared().count(), 1u);
+}
+
+TEST_F(TextureTest, BadPicturesGiveNothingAndAreNotCached) {
+  for (const char* path : {"pictures/none.png", "pictures/corrupt.png", "fonts/tiny.fnt", "", "pictures"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(TextureCache::shared().load(path), nullptr);
+    EXPECT_FALSE(TextureCache::shared().contains(path));
+  }
+  EXPECT_EQ(TextureCache::shared().count(), 0u);
+}
+
+TEST_F(TextureTest, RemovedTextureLivesWhileASpriteShowsIt) {
+  RefPtr<Texture> observed(TextureCache::shared().load("pictures/red_blue.png"));
+  RefPtr<Sprite> sprite(Sprite::create("pictures/red_blue.png"));
+  ASSERT_EQ(sprite->texture(), observed.get());
+
+  TextureCache::shared().remove("pictures/red_blue.png");
+  EXPECT_FALSE(TextureCache::shared().contains("pictures/red_blue.png"));
+  EXPECT_EQ(observed->referenceCount(), 2);  // this test and the sprite
+  EXPECT_EQ(observed->width(), 8);
+
+  // A later load decodes anew; the sprite keeps the picture it had.
+  Texture* reloaded = TextureCache::shared().load("pictures/red_blue.png");
+  EXPECT_NE(reloaded, observed.get());
+  EXPECT_EQ(sprite->texture(), observed.get());
+
+  sprite = RefPtr<Sprite>();
+  engine::AutoreleasePool::drain();
+  EXPECT_EQ(observed->referenceCount(), 1);  // only this test: letting go frees it
+}
+
+TEST_F(TextureTest, RemoveAllEmptiesTheCacheAndTheNextLoadDecodesAgain) {
+  RefPtr<Texture> first(TextureCache::shared().load("pictures/red_blue.png"));
+  TextureCache::shared().load("pictures/green_6x10.png");
+  TextureCache::shared().removeAll();
+  EXPECT_EQ(TextureCache::shared().count(), 0u);
+  EXPECT_EQ(first->referenceCount(), 1);
+  Texture* second = TextureCache::shared().load("pictures/red_blue.png");
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first.get());
+}
+
+}  // namespace
