@@ -1,0 +1,79 @@
+// Cost of the missing-sign task: building one game, and one frame while a game drops
+// into the host (update alone, and update plus a software-drawn shot).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "engine/Director.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "games/GameMapLayer.h"
+#include "games/MissedSign.h"
+
+namespace {
+
+struct LaunchedGame {
+  LaunchedGame() : runner(options()) { runner.launch(app); }
+  static engine::HeadlessRunner::Options options() {
+    engine::HeadlessRunner::Options o;
+    o.width = 1280;
+    o.height = 768;
+    o.epochSeconds = 1000000;
+    return o;
+  }
+  AppDelegate app;
+  engine::HeadlessRunner runner;
+};
+
+LaunchedGame& launched() {
+  static LaunchedGame game;
+  return game;
+}
+
+void BM_BuildMissedSign(benchmark::State& state) {
+  launched();
+  for (auto _ : state) {
+    MissedSign* game = MissedSign::create();
+    benchmark::DoNotOptimize(game);
+    engine::AutoreleasePool::drain();  // destroys it, and empties the texture cache with it
+  }
+}
+BENCHMARK(BM_BuildMissedSign)->Unit(benchmark::kMicrosecond);
+
+// One frame of a drop; every second a new game starts dropping (outside the timing).
+void frameWhileDropping(benchmark::State& state, bool draw) {
+  LaunchedGame& game = launched();
+  GameMapLayer* host = GameMapLayer::createWithGame(MissedSign::create());
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(host);
+  engine::Director::shared().replaceScene(scene);
+  game.runner.step();
+  const std::string shot = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/bench_missed_sign.png";
+  long frame = 0;
+  for (auto _ : state) {
+    if (++frame % 60 == 0) {
+      state.PauseTiming();
+      host->onGameClosed_RemoveGame();
+      host->setGame(MissedSign::create());
+      state.ResumeTiming();
+    }
+    game.runner.step();
+    if (draw && !game.runner.saveShot(shot)) {
+      state.SkipWithError("this build cannot draw shots");
+      break;
+    }
+  }
+}
+
+void BM_FrameWhileDropping_UpdateOnly(benchmark::State& state) { frameWhileDropping(state, false); }
+void BM_FrameWhileDropping_UpdateAndShot(benchmark::State& state) { frameWhileDropping(state, true); }
+BENCHMARK(BM_FrameWhileDropping_UpdateOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWhileDropping_UpdateAndShot)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
