@@ -50,10 +50,14 @@ while pos < len(data):
 raw = zlib.decompress(idat)
 assert any(b != 0 for i, b in enumerate(raw) if i % (len(raw) // height) != 0), "the screen is all black"
 PY
-# Closing the window is a normal end.
+# A request to close is a normal end.
 kill -TERM "$game"
 wait "$game"
 code=$?
 game=""
-if [ "$code" -ne 0 ] && [ "$code" -ne 143 ]; then echo "FAIL: exit code $code"; exit 1; fi
+if [ "$code" -ne 0 ]; then echo "FAIL: exit code $code after a close request"; exit 1; fi
+# The start-up measurement's early exit after the first frame.
+COUNT_ALONG_EXIT_AFTER_FIRST_FRAME=1 timeout 30 "$program"
+code=$?
+if [ "$code" -ne 0 ]; then echo "FAIL: exit code $code after the first frame"; exit 1; fi
 echo "desktop window drew under Xvfb"

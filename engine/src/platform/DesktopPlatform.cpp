@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -220,7 +221,7 @@ int DesktopPlatform::run() {
     double interval = frameInterval();
     double untilDue = interval - owed;
     int waitMs = director.isFrameLoopStopped() ? static_cast<int>(kBackgroundPollMs)
-                                               : std::max(0, static_cast<int>(untilDue * 1000.0));
+                                               : std::max(0, static_cast<int>(std::ceil(untilDue * 1000.0)));
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, waitMs)) {
       handle(event);
