@@ -201,3 +201,21 @@ TEST_F(RenderTest, ShotIsAPictureOfTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, StatisticsReadoutAppearsInTheTopLeftOnlyWhenShown) {
+  // The readout is a few dozen device pixels: it needs a larger screen than the others.
+  engine::Director::shared().setScreenSize({400, 300});
+  engine::Director::shared().setDesignResolution({20, 15}, engine::ResolutionPolicy::FixedHeight);
+  runScene()->addChild(ColorLayer::create({0, 0, 255}));
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    engine::Director::shared().setStatisticsShown(shown);
+    Frame frame(400, 300);
+    EXPECT_EQ(near(frame.at(0.25f, 14.75f), kBlue), !shown);
+    EXPECT_PRED2(near, frame.at(19.75f, 0.25f), kBlue);
+  }
+}
+
+}  // namespace

@@ -59,17 +59,21 @@ class DrawingTest : public ::testing::Test {
 // One software-rendered frame of the running scene, read at design points.
 class Frame {
  public:
-  Frame() : renderer_(DrawingTest::kWidth, DrawingTest::kHeight) {
+  // A larger frame needs the director's screen set to the same size.
+  explicit Frame(int width = DrawingTest::kWidth, int height = DrawingTest::kHeight)
+      : renderer_(width, height), height_(height), pixelsPerUnit_(height / 15.f) {
     EXPECT_TRUE(renderer_.isReady());
     renderer_.render();
   }
   Rgb at(float x, float y) const {
-    const uint32_t p = renderer_.pixelAt(int(x * 2), int(DrawingTest::kHeight - y * 2));
+    const uint32_t p = renderer_.pixelAt(int(x * pixelsPerUnit_), int(height_ - y * pixelsPerUnit_));
     return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
   }
 
  private:
   engine::OffscreenRenderer renderer_;
+  int height_;
+  float pixelsPerUnit_;
 };
 
 // Within a few steps of rounding in the blending.
