@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "app/Settings.h"
 #include "engine/KeyValueStore.h"
@@ -42,6 +43,17 @@ TEST_F(ShellTest, ChoicesSurviveARestart) {
   EXPECT_EQ(Settings::getCurrentLocal(), Local::English);
   EXPECT_FALSE(Settings::isSoundEnabled());
   EXPECT_EQ(Settings::getBigNumbersProgress(), 37);
+}
+
+TEST_F(ShellTest, AnUnreadableSettingsFileReadsAsAFreshInstallation) {
+  setenv("LANG", "ru_RU.UTF-8", 1);
+  Settings::setSoundEnabled(false);
+  std::ofstream(engine::KeyValueStore::shared().filePath(), std::ios::binary | std::ios::trunc) << "\x01{\"key_sound";
+  engine::KeyValueStore::shared().reload();
+
+  EXPECT_TRUE(Settings::isSoundEnabled());
+  EXPECT_EQ(Settings::getCurrentLocal(), Local::Russian);
+  EXPECT_EQ(Settings::getBigNumbersProgress(), 0);
 }
 
 struct StoredLanguageCase {
