@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Regenerates the asset tree (string tables, fonts, pictures, voices) from the sources in tools/.
 
-    tools/build_assets.py [--out DIR] [--only voices|pictures|fonts|tables] [--check] [--readings LANG]
+    tools/build_assets.py [--root DIR] [--out DIR] [--only voices|pictures|fonts|tables] [--check] [--readings LANG]
 
 --check regenerates into a temporary folder and compares it byte for byte with the tree
 (the committed assets/ unless --out names another); it lists every difference and exits 1.
@@ -19,7 +19,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from assetgen import fonts, pictures, tables, voices  # noqa: E402
-from assetgen.common import AssetError, Cache, file_bytes  # noqa: E402
+from assetgen.common import AssetError, Cache, file_bytes, require_tools  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PARTS = ("tables", "fonts", "pictures", "voices")
@@ -38,20 +38,22 @@ def owns(part, rel):
     return False
 
 
-def generate(parts, cache, jobs):
+def generate(root, parts, cache, jobs):
+    needed = {"pictures": ["rsvg-convert"], "voices": ["festival", "text2wave", "sox", "soxi", "lame"]}
+    require_tools(sorted({t for p in parts for t in needed.get(p, [])}))
     outputs = {}
-    table_outputs, table_data = tables.build(REPO)
+    table_outputs, table_data = tables.build(root)
     if "tables" in parts:
         outputs.update(table_outputs)
-        lic = os.path.join(REPO, "tools", "licences")
+        lic = os.path.join(root, "tools", "licences")
         for name in sorted(os.listdir(lic)):
             outputs["licences/" + name] = file_bytes(os.path.join(lic, name))
     if "fonts" in parts:
-        outputs.update(fonts.build(REPO, cache, table_data))
+        outputs.update(fonts.build(root, cache, table_data))
     if "pictures" in parts:
-        outputs.update(pictures.build(REPO, cache, jobs))
+        outputs.update(pictures.build(root, cache, jobs))
     if "voices" in parts:
-        outputs.update(voices.build(REPO, cache, jobs))
+        outputs.update(voices.build(root, cache, jobs))
     return outputs
 
 
@@ -107,38 +109,41 @@ def compare(committed, fresh, parts):
 
 def main():
     parser = argparse.ArgumentParser(description="Regenerates the asset tree from tools/.")
-    parser.add_argument("--out", default=os.path.join(REPO, "assets"), help="asset tree (default: assets/)")
+    parser.add_argument("--root", default=REPO, help="source tree holding tools/ (default: this checkout)")
+    parser.add_argument("--out", help="asset tree (default: assets/ of the source tree)")
     parser.add_argument("--only", choices=PARTS, help="rebuild only this part")
     parser.add_argument("--check", action="store_true", help="compare a fresh build with the tree")
     parser.add_argument("--readings", choices=voices.LANGUAGES,
                         help="print how the voice reads (phones, ' after stressed ones) every phrase")
     parser.add_argument("--jobs", type=int, default=2, help="parallel renders and encodes (default 2)")
     args = parser.parse_args()
-    cache = Cache(os.path.join(REPO, ".cache", "assets"))
+    root = os.path.abspath(args.root)
+    out = os.path.abspath(args.out or os.path.join(root, "assets"))
+    cache = Cache(os.path.join(root, ".cache", "assets"))
     parts = (args.only,) if args.only else PARTS
     started = time.time()
     try:
         if args.readings:
             found = []
-            voices.build(REPO, cache, args.jobs, readings_out=found)
+            voices.build(root, cache, args.jobs, readings_out=found)
             for lang, sound, text, reading in found:
                 if lang == args.readings:
                     print("%s\t%s\t%s" % (sound, text, reading))
             return 0
-        outputs = generate(parts, cache, max(1, args.jobs))
+        outputs = generate(root, parts, cache, max(1, args.jobs))
         if args.check:
             with tempfile.TemporaryDirectory(prefix="assets-check") as fresh:
                 write_tree(fresh, outputs, parts)
-                problems = compare(args.out, fresh, parts)
+                problems = compare(out, fresh, parts)
             if problems:
                 for p in problems:
                     print(p)
                 print("%d file(s) of %s differ from a fresh build; run tools/build_assets.py"
-                      % (len(problems), args.out), file=sys.stderr)
+                      % (len(problems), out), file=sys.stderr)
                 return 1
             print("assets up to date: %d files (%.1f s)" % (len(outputs), time.time() - started))
             return 0
-        written, removed = write_tree(args.out, outputs, parts)
+        written, removed = write_tree(out, outputs, parts)
         print("assets: %d files, %d written, %d removed (%.1f s)"
               % (len(outputs), written, removed, time.time() - started))
         return 0

@@ -13,7 +13,6 @@ from PIL import Image
 
 from .common import AssetError, code_hash, Progress, TOOL_VERSION, file_bytes, require_tools, run, sha256
 
-SMALL_FACTOR = 1.6
 CODE = code_hash(__file__)
 
 
@@ -60,7 +59,8 @@ def svg_size(data, name):
 
 
 def small_size(size):
-    return (max(1, int(round(size[0] / SMALL_FACTOR))), max(1, int(round(size[1] / SMALL_FACTOR))))
+    """size / 1.6, halves rounded up, in exact integer arithmetic."""
+    return tuple(max(1, (v * 5 + 4) // 8) for v in size)
 
 
 def clean_png(raw, name, size):

@@ -91,7 +91,9 @@ def synthesise(lang, items, tmp, progress, lock):
                 progress.step()
     err = proc.stderr.read().decode("utf-8", "replace").strip()
     if proc.wait() != 0:
-        raise AssetError("festival (%s) exited with %d: %s" % (lang, proc.returncode, err.splitlines()[-1] if err else ""))
+        at = len(readings)
+        where = ("sounds/%s/%s (%r)" % (lang, items[at][0], items[at][1])) if at < len(items) else lang
+        raise AssetError("%s: festival exited with %d: %s" % (where, proc.returncode, err.splitlines()[-1] if err else ""))
     result = {}
     for i, (sound, text) in enumerate(items):
         wav = os.path.join(tmp, "%s_%d.wav" % (lang, i))

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The asset pipeline on a tiny source tree of its own: a good tree builds, rebuilds nothing and
+# checks clean; every kind of bad source or tampered output fails with a message naming the file.
+# Usage: asset_pipeline_errors.sh <count-along> <source root>
+set -uo pipefail
+src="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+root="$work/root"
+mkdir -p "$root/tools/voices" "$root/tools/art/svg/things"
+cp -r "$src/tools/build_assets.py" "$src/tools/assetgen" "$src/tools/tables" "$src/tools/licences" "$root/tools/"
+printf 'numbers/number_7.mp3\t7\t7\nsigns/plus.mp3\tplus\tплюс\n' > "$root/tools/voices/texts.tsv"
+cat > "$root/tools/art/svg/things/ball.svg" <<'SVG'
+<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60px"><circle cx="50" cy="30" r="25" fill="#e63"/></svg>
+SVG
+build() { /usr/bin/python3 "$root/tools/build_assets.py" --root "$root" "$@" >"$work/out.txt" 2>&1; }
+
+# expect_error <what> <text the message must hold> <build args...>
+expect_error() {
+  local what="$1" needle="$2"; shift 2
+  if build "$@"; then fail "$what: the build succeeded"; return; fi
+  grep -qF -- "$needle" "$work/out.txt" || { fail "$what: no '$needle' in:"; cat "$work/out.txt"; }
+}
+
+# A good tree.
+build || { fail "good tree:"; cat "$work/out.txt"; }
+for f in json/en.json json/ru.json medium/things/ball.png small/things/ball.png sounds/en/numbers/number_7.mp3 \
+         sounds/ru/signs/plus.mp3 medium/font/font.fnt small/font/common_48/font.png licences/README.md; do
+  [ -s "$root/assets/$f" ] || fail "good tree: assets/$f missing or empty"
+done
+size=$(/usr/bin/python3 -c "from PIL import Image; print('%dx%d' % Image.open('$root/assets/small/things/ball.png').size)")
+[ "$size" = "63x38" ] || fail "small picture is $size, expected 63x38"
+build && grep -q " 0 written, 0 removed" "$work/out.txt" || { fail "second build rewrote files:"; cat "$work/out.txt"; }
+build --check || { fail "check of a fresh tree:"; cat "$work/out.txt"; }
+
+# Tampered outputs: each kind of difference is listed.
+cp "$root/assets/sounds/en/signs/plus.mp3" "$work/plus.mp3"
+printf 'x' >> "$root/assets/sounds/en/signs/plus.mp3"
+rm "$root/assets/small/things/ball.png"
+echo stray > "$root/assets/medium/things/stray.png"
+expect_error "tampered tree" "differs: sounds/en/signs/plus.mp3" --check
+grep -qF "missing: small/things/ball.png" "$work/out.txt" || fail "a removed picture is not listed"
+grep -qF "extra: medium/things/stray.png" "$work/out.txt" || fail "a stray file is not listed"
+build || fail "rebuilding a tampered tree"
+build --check || { fail "check after rebuilding:"; cat "$work/out.txt"; }
+
+# Bad sources.
+good_svg=$(cat "$root/tools/art/svg/things/ball.svg")
+echo '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"></svg>' > "$root/tools/art/svg/things/ball.svg"
+expect_error "transparent picture" "tools/art/svg/things/ball.svg" --only pictures
+grep -qF "transparent" "$work/out.txt" || fail "transparent picture: the reason is not said"
+echo '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4"/></svg>' > "$root/tools/art/svg/things/ball.svg"
+expect_error "picture without a size" "tools/art/svg/things/ball.svg: the root needs width" --only pictures
+echo '<svg width="10" height="10"' > "$root/tools/art/svg/things/ball.svg"
+expect_error "broken SVG" "tools/art/svg/things/ball.svg: not a valid SVG" --only pictures
+echo "$good_svg" > "$root/tools/art/svg/things/ball.svg"
+
+cp "$root/tools/tables/strings.tsv" "$work/strings.tsv"
+sed -i 's/^FIND_THE_PAIR\tFind the pairs/FIND_THE_PAIR\tFind the pairs ☃/' "$root/tools/tables/strings.tsv"
+expect_error "character missing from the font" "json/en.json: character '☃' (U+2603)" --only fonts
+grep -v '^MOVE_ITEMS' "$work/strings.tsv" > "$root/tools/tables/strings.tsv"
+expect_error "missing key" "key MOVE_ITEMS is missing" --only tables
+cp "$work/strings.tsv" "$root/tools/tables/strings.tsv"
+
+printf 'numbers/number_7.mp3\t7\n' > "$root/tools/voices/texts.tsv"
+expect_error "short row of texts" "texts.tsv:1: expected a sound path" --only voices
+printf 'signs/dot.mp3\t...\t...\n' > "$root/tools/voices/texts.tsv"
+expect_error "a text that says nothing" "/signs/dot.mp3" --only voices
+printf 'numbers/number_7.mp3\t7\t7\nsigns/plus.mp3\tplus\tплюс\n' > "$root/tools/voices/texts.tsv"
+
+PATH=/nonexistent /usr/bin/python3 "$root/tools/build_assets.py" --root "$root" --only voices >"$work/out.txt" 2>&1 \
+  && fail "a build without festival succeeded"
+grep -qF "missing tool(s): festival" "$work/out.txt" || { fail "missing festival is not named:"; cat "$work/out.txt"; }
+
+[ "$failures" -eq 0 ] && echo "asset pipeline errors: all cases behave" || exit 1
