@@ -28,10 +28,15 @@ TEST_F(ActionsTest, CallBackAfterAMoveFiresOnceInTheFrameTheMoveEnds) {
   int frame = 0;
   node->runAction(Sequence::create(
       {MoveBy::create(0.25f, {0, 100}), CallBack::create([&] { firedAt.push_back(frame); })}));
-  for (frame = 1; frame <= 30; ++frame) frames(1);
+  std::vector<int> running;
+  for (frame = 1; frame <= 30; ++frame) {
+    frames(1);
+    running.push_back(node->runningActionCount());
+  }
   EXPECT_EQ(firedAt, std::vector<int>{15});  // 15 frames of 1/60 s make 0.25 s
   EXPECT_FLOAT_EQ(node->position().y, 100);
-  EXPECT_EQ(node->runningActionCount(), 0);
+  EXPECT_EQ(running[13], 1);
+  EXPECT_EQ(running[14], 0);  // gone in the frame it finished
 }
 
 TEST_F(ActionsTest, LeftoverTimeFlowsIntoTheNextStep) {
