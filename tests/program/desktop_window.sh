@@ -9,6 +9,8 @@ if ! command -v Xvfb > /dev/null || ! command -v import > /dev/null; then
 fi
 work=$(mktemp -d)
 export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
+# D-Bus and the dlopened GL driver keep memory until exit; the headless checks cover our leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 display=""
 for n in $(seq 91 140); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
