@@ -62,6 +62,9 @@ echo "$good_svg" > "$root/tools/art/svg/things/ball.svg"
 cp "$root/tools/tables/strings.tsv" "$work/strings.tsv"
 sed -i 's/^FIND_THE_PAIR\tFind the pairs/FIND_THE_PAIR\tFind the pairs ☃/' "$root/tools/tables/strings.tsv"
 expect_error "character missing from the font" "json/en.json: character '☃' (U+2603)" --only fonts
+cp "$work/strings.tsv" "$root/tools/tables/strings.tsv"
+sed -i 's/^MOVE_ITEMS\tPut as many as each number says/MOVE_ITEMS\tPut as many as each number says, as many as each number says/' "$root/tools/tables/strings.tsv"
+expect_error "caption too wide" "json/en.json: a line of MOVE_ITEMS is" --only fonts
 grep -v '^MOVE_ITEMS' "$work/strings.tsv" > "$root/tools/tables/strings.tsv"
 expect_error "missing key" "key MOVE_ITEMS is missing" --only tables
 cp "$work/strings.tsv" "$root/tools/tables/strings.tsv"

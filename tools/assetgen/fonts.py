@@ -203,6 +203,30 @@ def pack(glyphs, name):
     raise AssetError("font %s: the glyphs do not fit a 2048 px page" % name)
 
 
+# Widest line each text may have on screen, in design units at the medium size, and its scale.
+TEXT_FITS = {"ABOUT_TEXT": ("common_48", 0.7, 1000)}
+for _key in ("COUNT_OBJECT_AND_SHOW_NUMBER", "WHAT_SIGN_MISSING", "COMPARE_NUMBERS", "FIND_THE_PAIR", "MOVE_ITEMS"):
+    TEXT_FITS[_key] = ("common_48_gray", 0.75, 950)
+
+
+def check_fits(name, fnt, tables):
+    advances = {}
+    for line in fnt.decode("utf-8").splitlines():
+        if line.startswith("char id="):
+            fields = dict(f.split("=", 1) for f in line.split()[1:])
+            advances[int(fields["id"])] = int(fields["xadvance"])
+    for lang in tables:
+        for key, value in tables[lang]:
+            font, scale, limit = TEXT_FITS.get(key, (None, 0, 0))
+            if font != name:
+                continue
+            for line in value.split("\n"):
+                width = scale * sum(advances.get(ord(ch), 0) for ch in line)
+                if width > limit:
+                    raise AssetError("json/%s.json: a line of %s is %d units wide, more than %d: %r"
+                                     % (lang, key, width, limit, line))
+
+
 def build(repo, cache, tables):
     outputs = {}
     for name, path, size, fill, outline, outline_width, charset, needs_tables in FONTS:
@@ -239,6 +263,8 @@ def build(repo, cache, tables):
                 fnt, png = render_font(name, path, px, fill, outline, ow, chars)
                 cache.put("fonts", key, ".fnt", fnt)
                 cache.put("fonts", key, ".png", png)
+            if folder == "medium":
+                check_fits(name, fnt, tables)
             base = folder + "/" + font_path_for(name)
             outputs[base] = fnt
             outputs[os.path.dirname(base) + "/font.png"] = png
