@@ -273,7 +273,7 @@ def menu_background():
            tree(1520, 490, 90, pine=True)]
     front = []
     front.append(signpost(440, 745, 0.8))
-    front.append(fence(1500, 1800, 660))
+    front.append(fence(1570, 1800, 660))
     # The bottom right keeps clear for the about and language buttons.
     for x, y, c in ((90, 700, PINK), (250, 735, SUN), (620, 720, PURPLE), (860, 745, ORANGE),
                     (1560, 740, PINK), (1760, 720, SUN), (330, 660, BLUE)):
