@@ -81,6 +81,21 @@ class Tree:
             lacking = [f for f in ("small", "medium") if not self.has(f + "/" + rel)]
         return ("missing in %s" % " and ".join(lacking)) if lacking else None
 
+    def font_page_problem(self, rel):
+        """A bitmap font's page picture lies beside each copy of its .fnt."""
+        for folder in ("", "small/", "medium/"):
+            fnt = os.path.join(self.assets, folder + rel)
+            if not os.path.isfile(fnt):
+                continue
+            with open(fnt, encoding="utf-8", errors="replace") as f:
+                pages = re.findall(r'^page id=\d+ file="([^"]+)"', f.read(), re.M)
+            if not pages:
+                return "%s%s names no page picture" % (folder, rel)
+            for page in pages:
+                if not os.path.isfile(os.path.join(os.path.dirname(fnt), page)):
+                    return "its page %s is missing beside %s%s" % (page, folder, rel)
+        return None
+
     def sound_problem(self, rel):
         lacking = [lang for lang in ("en", "ru") if not self.has("sounds/%s/%s" % (lang, rel))]
         return ("missing in sounds/%s" % " and sounds/".join(lacking)) if lacking else None
@@ -116,6 +131,9 @@ def main():
         prefix = table.get("SOUND_PREFIX_PATH")
         if prefix != lang + "/":
             problems.append("json/%s.json: SOUND_PREFIX_PATH is %r, the sounds lie in sounds/%s/" % (lang, prefix, lang))
+    for font in ("font/font.fnt", "font/common_48/font.fnt", "font/common_48_gray/font.fnt",
+                 "font/common_48_red/font.fnt"):
+        wanted.setdefault(font, ("picture", "the game's fonts"))
     for n in range(0, 101):
         wanted.setdefault("numbers/number_%d.mp3" % n, ("sound", "the spoken numbers"))
     for k in range(1, 11):
@@ -132,6 +150,8 @@ def main():
             problem = None if tree.has(rel) else "missing"
         else:
             problem = tree.picture_problem(rel)
+            if problem is None and rel.endswith(".fnt"):
+                problem = tree.font_page_problem(rel)
         if problem:
             problems.append("%s: %s (named by %s)" % (rel, problem, where))
 
