@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The asset pipeline on a tiny source tree of its own: a good tree builds, rebuilds nothing and
 # checks clean; every kind of bad source or tampered output fails with a message naming the file.
-# Usage: asset_pipeline_errors.sh <count-along> <source root>
+# Usage: asset_regenerate_errors.sh <count-along> <source root>
 set -uo pipefail
 src="$2"
 work=$(mktemp -d)
