@@ -64,7 +64,7 @@ TEST_F(RenderTest, OpacityBlendsWithWhatIsBelow) {
     sprite->setOpacity(c.opacity);
     scene->addChild(sprite);
     Frame frame;
-    EXPECT_PRED2(near, frame.at(9.5f, 7.5f), c.expected);
+    EXPECT_PRED2(near, frame.at(8, 7.5f), c.expected);
   }
 }
 

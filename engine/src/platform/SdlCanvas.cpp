@@ -46,6 +46,7 @@ void SdlCanvas::endFrame() { flush(); }
 void SdlCanvas::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                               const std::vector<int>& indices) {
   if (vertices.empty() || indices.empty()) return;
+  if (drawUprightRectangle(texture, vertices, indices)) return;
   if (texture != batchTexture_) flush();
   batchTexture_ = texture;
   const int base = int(batchVertices_.size());
@@ -62,6 +63,67 @@ void SdlCanvas::drawTriangles(const Texture* texture, const std::vector<Vertex>&
     if (!valid(indices[i]) || !valid(indices[i + 1]) || !valid(indices[i + 2])) continue;
     batchIndices_.insert(batchIndices_.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
   }
+}
+
+bool SdlCanvas::drawUprightRectangle(const Texture* texture, const std::vector<Vertex>& vertices,
+                                     const std::vector<int>& indices) {
+  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  if (vertices.size() != 4 || indices.size() != 6 || !std::equal(indices.begin(), indices.end(), kQuad)) return false;
+  const Vertex &v0 = vertices[0], &v1 = vertices[1], &v2 = vertices[2], &v3 = vertices[3];
+  // Corners in order bottom-left, bottom-right, top-right, top-left (as drawQuad makes them).
+  if (v0.position.y != v1.position.y || v2.position.y != v3.position.y || v0.position.x != v3.position.x ||
+      v1.position.x != v2.position.x)
+    return false;
+  auto sameColor = [&](const Vertex& v) {
+    return v.color.r == v0.color.r && v.color.g == v0.color.g && v.color.b == v0.color.b && v.color.a == v0.color.a;
+  };
+  if (!sameColor(v1) || !sameColor(v2) || !sameColor(v3)) return false;
+  const Uint8 r = channel(v0.color.r), g = channel(v0.color.g), b = channel(v0.color.b), a = channel(v0.color.a);
+
+  float left = v0.position.x, right = v1.position.x, bottom = v0.position.y, top = v2.position.y;
+  int flip = SDL_FLIP_NONE;
+  float uLeft = v0.uv.x, uRight = v1.uv.x, vTop = v3.uv.y, vBottom = v0.uv.y;
+  if (right < left) {  // mirrored by a negative scale
+    std::swap(left, right);
+    std::swap(uLeft, uRight);
+  }
+  if (top < bottom) {
+    std::swap(top, bottom);
+    std::swap(vTop, vBottom);
+  }
+  const SDL_FRect destination{left * pixelsPerUnit_, pixelHeight_ - top * pixelsPerUnit_,
+                              (right - left) * pixelsPerUnit_, (top - bottom) * pixelsPerUnit_};
+
+  if (!texture) {
+    flush();
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_RenderFillRectF(renderer_, &destination);
+    ++drawCalls_;
+    return true;
+  }
+  Texture::Native* native = texture->native();
+  SDL_Texture* uploaded = native ? native->textureFor(renderer_) : nullptr;
+  if (!uploaded) return true;  // nothing to show
+  if (uRight < uLeft) {
+    std::swap(uLeft, uRight);
+    flip |= SDL_FLIP_HORIZONTAL;
+  }
+  if (vBottom < vTop) {
+    std::swap(vTop, vBottom);
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  const float w = float(texture->width()), h = float(texture->height());
+  const SDL_Rect source{int(uLeft * w + 0.5f), int(vTop * h + 0.5f), int((uRight - uLeft) * w + 0.5f),
+                        int((vBottom - vTop) * h + 0.5f)};
+  if (source.w <= 0 || source.h <= 0) return true;
+  flush();
+  SDL_SetTextureColorMod(uploaded, r, g, b);
+  SDL_SetTextureAlphaMod(uploaded, a);
+  SDL_RenderCopyExF(renderer_, uploaded, &source, &destination, 0, nullptr, SDL_RendererFlip(flip));
+  SDL_SetTextureColorMod(uploaded, 255, 255, 255);
+  SDL_SetTextureAlphaMod(uploaded, 255);
+  ++drawCalls_;
+  return true;
 }
 
 void SdlCanvas::flush() {

@@ -30,6 +30,11 @@ class SdlCanvas : public Canvas {
 
  private:
   void flush();
+  // An upright rectangle (most sprites, layers and glyph-free fills) goes to SDL as a copy
+  // or a fill: exact, and far cheaper in the software renderer than two triangles, whose
+  // texture mapping there drifts along the diagonal of large pictures.
+  bool drawUprightRectangle(const Texture* texture, const std::vector<Vertex>& vertices,
+                            const std::vector<int>& indices);
 
   SDL_Renderer* renderer_;
   float pixelsPerUnit_ = 1;
