@@ -30,6 +30,10 @@ FONTS = (
     ("about_title_ru", ANDIKA_BOLD, 96, (240, 128, 34), (90, 56, 32), 3, TEXT_CHARSET, True),
 )
 
+# Extra room on both sides of every glyph, as a fraction of the size. Cards fit their label
+# into 90 % of the card, frame included; without it two-digit numbers run onto the frame.
+SIDE_BEARING = {"font": 0.11}
+
 ATLAS_WIDTHS = (256, 512, 1024, 2048)
 SPACING = 2  # transparent pixels between glyphs, so filtering never bleeds a neighbour in
 
@@ -102,10 +106,11 @@ def kerning_pairs(path, chars):
 
 def render_font(name, path, size, fill, outline, outline_width, charset):
     font = ImageFont.truetype(path, size, layout_engine=ImageFont.Layout.BASIC)
+    bearing = int(round(SIDE_BEARING.get(name, 0) * size))
     glyphs = []
     for ch in sorted(set(charset), key=ord):
         left, top, right, bottom = font.getbbox(ch, anchor="ls", stroke_width=outline_width)
-        advance = int(round(font.getlength(ch)))
+        advance = int(round(font.getlength(ch))) + 2 * bearing
         if right <= left or bottom <= top:
             glyphs.append((ch, None, 0, 0, advance))
             continue
@@ -131,7 +136,7 @@ def render_font(name, path, size, fill, outline, outline_width, charset):
             glyphs.append((ch, None, 0, 0, advance))
             continue
         img = img.crop(box)
-        glyphs.append((ch, img, left + box[0], top + box[1], advance))
+        glyphs.append((ch, img, left + box[0] + bearing, top + box[1], advance))
 
     # Line metrics from the glyphs baked, not from the font's tall stacked-accent ascent.
     inked = [g for g in glyphs if g[1] is not None]
@@ -153,11 +158,15 @@ def render_font(name, path, size, fill, outline, outline_width, charset):
 
     kern_lines = []
     pairs, units = kerning_pairs(path, charset)
-    if pairs:
-        for (a, b) in sorted(pairs, key=lambda p: (ord(p[0]), ord(p[1]))):
-            amount = int(round(pairs[(a, b)] * size / units))
-            if amount:
-                kern_lines.append("kerning first=%d second=%d amount=%d" % (ord(a), ord(b), amount))
+    amounts = {(a, b): int(round(k * size / units)) for (a, b), k in pairs.items()} if pairs else {}
+    if bearing:
+        # The room is for the ends of a number; between its digits the usual spacing stays.
+        for a in "0123456789":
+            for b in "0123456789":
+                amounts[(a, b)] = amounts.get((a, b), 0) - 2 * bearing
+    for (a, b) in sorted(amounts, key=lambda p: (ord(p[0]), ord(p[1]))):
+        if amounts[(a, b)]:
+            kern_lines.append("kerning first=%d second=%d amount=%d" % (ord(a), ord(b), amounts[(a, b)]))
 
     pad = outline_width
     fnt = ['info face="Andika" size=%d bold=%d italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 '
