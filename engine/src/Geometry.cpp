@@ -1,5 +1,7 @@
 #include "engine/Geometry.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Transform Transform::then(const Transform& outer) const {
@@ -27,6 +29,19 @@ Transform Transform::inverse() const {
   r.tx = (c * ty - d * tx) / det;
   r.ty = (b * tx - a * ty) / det;
   return r;
+}
+
+Rect Transform::boundsOf(const Rect& r) const {
+  const Vec2 corners[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),
+                           apply({r.maxX(), r.maxY()})};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vec2& c : corners) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y);
+    maxY = std::max(maxY, c.y);
+  }
+  return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 }  // namespace engine

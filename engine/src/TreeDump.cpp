@@ -48,18 +48,7 @@ void writePair(Writer& w, const char* key, double x, double y) {
 }
 
 Rect worldBox(const Node& node) {
-  Transform world = node.toWorld();
-  Size size = node.contentSize();
-  Vec2 corners[] = {world.apply({0, 0}), world.apply({size.width, 0}), world.apply({0, size.height}),
-                    world.apply({size.width, size.height})};
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const Vec2& c : corners) {
-    minX = std::min(minX, c.x);
-    maxX = std::max(maxX, c.x);
-    minY = std::min(minY, c.y);
-    maxY = std::max(maxY, c.y);
-  }
-  return Rect(minX, minY, maxX - minX, maxY - minY);
+  return node.toWorld().boundsOf(Rect(0, 0, node.contentSize().width, node.contentSize().height));
 }
 
 void writeNode(Writer& w, const Node& node) {

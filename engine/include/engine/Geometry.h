@@ -63,6 +63,7 @@ struct Transform {
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Transform then(const Transform& outer) const;  // this first, then outer
   Transform inverse() const;
+  Rect boundsOf(const Rect& r) const;  // the axis-aligned box around the mapped rectangle
 };
 
 }  // namespace engine
