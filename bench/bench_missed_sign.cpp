@@ -18,6 +18,8 @@ namespace {
 
 struct LaunchedGame {
   LaunchedGame() : runner(options()) { runner.launch(app); }
+  // Without the real pictures the build would measure empty sprites.
+  static bool assetsFound() { return setenv("COUNT_ALONG_ASSETS", SOURCE_ASSET_ROOT, 0) == 0; }
   static engine::HeadlessRunner::Options options() {
     engine::HeadlessRunner::Options o;
     o.width = 1280;
@@ -25,6 +27,7 @@ struct LaunchedGame {
     o.epochSeconds = 1000000;
     return o;
   }
+  bool found = assetsFound();
   AppDelegate app;
   engine::HeadlessRunner runner;
 };
