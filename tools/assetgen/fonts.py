@@ -22,7 +22,7 @@ CARD_CHARSET = " 0123456789<>=+-?.,:()×÷−"
 # name, font file, size at medium, fill, outline colour or None, outline width at medium, charset,
 # whether the string tables' characters must be present.
 FONTS = (
-    ("font", ANDIKA_BOLD, 140, (74, 46, 31), (255, 250, 238), 4, CARD_CHARSET, False),
+    ("font", ANDIKA_BOLD, 140, (74, 46, 31), None, 0, CARD_CHARSET, False),
     ("common_48", ANDIKA_REGULAR, 48, (58, 42, 32), None, 0, TEXT_CHARSET, True),
     ("common_48_gray", ANDIKA_REGULAR, 48, (118, 112, 108), None, 0, TEXT_CHARSET, True),
     ("common_48_red", ANDIKA_REGULAR, 48, (206, 44, 40), None, 0, TEXT_CHARSET, True),
