@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "DirectorState.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -66,6 +67,8 @@ void SlideInTransition::onEnter() {
 
 void SlideInTransition::finish() {
   incoming_->setPosition({0, 0});
+  // A newer request, or a newer slide that took this one over, decides what runs next.
+  if (directorState().running != this || directorState().pending) return;
   Director::shared().replaceScene(incoming_);
 }
 

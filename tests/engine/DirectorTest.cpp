@@ -255,4 +255,33 @@ TEST_F(DirectorTest, ReplacingDuringASlideDropsBothOfItsScenes) {
   EXPECT_EQ(director.runningScene(), last);
 }
 
+// A new slide asked for while one is running, at any moment of it, including the frame
+// in which the running slide ends: the screen asked for last is the one that stays.
+class SlideOverSlideTest : public DirectorTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SlideOverSlideTest, LastRequestedSceneWinsAndEveryOtherSceneIsReleased) {
+  using CountedScene = Counted<Scene>;
+  CountedScene::alive = 0;
+  director.replaceScene(makeAutoreleased<CountedScene>());
+  frames(1);
+  director.replaceScene(SlideInTransition::create(0.2f, makeAutoreleased<CountedScene>(), SlideEdge::Right));
+  frames(1);
+  frames(GetParam());
+  auto* last = makeAutoreleased<CountedScene>();
+  // Asked from a timer, which runs before the slide's own step in the same frame.
+  Node* asker = Node::create();
+  director.runningScene()->addChild(asker);
+  asker->scheduleOnce([&] { director.replaceScene(SlideInTransition::create(0.2f, last, SlideEdge::Left)); }, 0);
+  frames(1);
+  frames(30);
+  EXPECT_EQ(director.runningScene(), last);
+  EXPECT_EQ(last->parent(), nullptr);
+  EXPECT_EQ(last->position(), Vec2(0, 0));
+  EXPECT_TRUE(last->isRunning());
+  EXPECT_EQ(CountedScene::alive, 1);
+}
+
+// Frames into the first slide (of twelve) when the second one is asked for.
+INSTANTIATE_TEST_SUITE_P(Moments, SlideOverSlideTest, ::testing::Values(0, 5, 10, 11));
+
 }  // namespace
