@@ -8,11 +8,14 @@
 
 #include "app/AboutLayer.h"
 #include "app/GameMenu.h"
+#include "app/MenuLayer.h"
 #include "app/Settings.h"
 #include "app/Utils.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "games/GameMapLayer.h"
 #include "tests/app/ShellTest.h"
 
 namespace {
@@ -115,5 +118,49 @@ TEST_F(GameMenuTest, LanguageButtonShowsTheLanguageNowInUse) {
     EXPECT_EQ(language->pressedImage()->picturePath(), step.picture);
   }
 }
+
+struct LeaveCase {
+  const char* name;
+  bool home;  // the in-game menu's home button, else the Back key
+};
+
+class LeavingTheGames : public ShellTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// Home does what Back does on the game host: the sound stops and a new main menu slides
+// in from the left.
+TEST_P(LeavingTheGames, HomeAndBackBothSlideTheMenuInFromTheLeft) {
+  ASSERT_TRUE(launch());
+  engine::Director::shared().replaceScene(GameMapLayer::gameSceneWithRandomGame());
+  runner->step();
+  ASSERT_NE(onScreen<GameMapLayer>(), nullptr);
+  GameMenu* menu = onScreen<GameMenu>();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->parent(), onScreen<GameMapLayer>());
+  engine::Audio::clearRecordedEvents();
+  Utils::playSound("task.mp3");
+
+  if (GetParam().home) {
+    tap(test_support::find(1881, menu));
+    runner->advance(0.3);
+    tap(test_support::find(1884, menu), 0.9f, 0.9f);  // the test pictures overlap in the middle
+  } else {
+    runner->pressBack();
+  }
+  EXPECT_EQ(soundLog(), (std::vector<std::string>{"play sounds/en/task.mp3", "stop"}));
+  runner->step();
+  auto* slide = dynamic_cast<engine::SlideInTransition*>(engine::Director::shared().runningScene());
+  ASSERT_NE(slide, nullptr);
+  EXPECT_NE(test_support::find<MenuLayer>(engine::Node::kNoTag, slide->incoming()), nullptr);
+  EXPECT_LT(slide->incoming()->convertToWorld(engine::Vec2(0, 0)).x, 0);
+
+  settle();
+  EXPECT_NE(onScreen<MenuLayer>(), nullptr);
+  EXPECT_EQ(onScreen<GameMapLayer>(), nullptr);
+  EXPECT_FALSE(runner->ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingTheGames,
+                         ::testing::Values(LeaveCase{"BackKey", false}, LeaveCase{"Home", true}),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

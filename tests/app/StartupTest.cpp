@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameMenu.h"
 #include "app/MenuLayer.h"
 #include "app/SplashscreenLayer.h"
+#include "app/Utils.h"
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
+#include "engine/ImageButton.h"
 #include "engine/Sprite.h"
 #include "tests/app/ShellTest.h"
 
@@ -64,6 +67,7 @@ TEST_F(ShellTest, BackgroundPausesTheSplashWithoutRestartingIt) {
   ASSERT_TRUE(launch());
   auto* splash = onScreen<SplashscreenLayer>();
   runner->advanceTo(1);
+  Utils::playSound("task.mp3");
   app.didEnterBackground();
   runner->advance(10);
   EXPECT_EQ(onScreen<SplashscreenLayer>(), splash);
@@ -73,7 +77,54 @@ TEST_F(ShellTest, BackgroundPausesTheSplashWithoutRestartingIt) {
   EXPECT_EQ(onScreen<SplashscreenLayer>(), splash);
   runner->advance(0.5);
   EXPECT_NE(onScreen<MenuLayer>(), nullptr);
-  EXPECT_TRUE(test_support::soundLog().empty());
+  // The sound is neither stopped on the way out nor started again on the way back.
+  EXPECT_EQ(test_support::soundLog(), (std::vector<std::string>{"play sounds/en/task.mp3"}));
+}
+
+// Without a single asset file (no pictures, no string tables) the screens are empty but
+// every way between them still works.
+class NoAssets : public test_support::GameTest {
+ protected:
+  test_support::TemporaryAssetRoot assets;  // stays empty
+};
+
+TEST_F(NoAssets, TheShellStillWalksAllItsWays) {
+  ASSERT_TRUE(launch());
+  runner->advanceTo(3.5);
+  auto* menu = test_support::find<MenuLayer>();
+  ASSERT_NE(menu, nullptr);
+
+  menu->selectedCountNumbersItem(nullptr);
+  settle();
+  menu->changeLanguage(nullptr);
+  runner->pressBack();  // closes the panel
+  settle();
+  EXPECT_FALSE(runner->ended());
+
+  menu->selectedAboutItem(nullptr);
+  settle();
+  auto* gameMenu = test_support::find<GameMenu>();
+  ASSERT_NE(gameMenu, nullptr);
+  for (int tag : {1881, 1883, 1883}) gameMenu->menuItemClicked(test_support::find<engine::ImageButton>(tag));
+  gameMenu->changeLanguage(nullptr);
+  Utils::playRandomCorrectPhrase();
+  Utils::playRandomWrongPhrase();
+  runner->pressBack();
+  settle();
+
+  menu = test_support::find<MenuLayer>();
+  ASSERT_NE(menu, nullptr);
+  menu->selectedGamesItem(nullptr);
+  settle(1.5);
+  gameMenu = test_support::find<GameMenu>();
+  ASSERT_NE(gameMenu, nullptr);
+  gameMenu->menuItemClicked(test_support::find<engine::ImageButton>(1884));
+  settle();
+
+  ASSERT_NE(test_support::find<MenuLayer>(), nullptr);
+  runner->pressBack();
+  EXPECT_TRUE(runner->ended());
+  for (const std::string& line : test_support::soundLog()) EXPECT_EQ(line, "stop");
 }
 
 }  // namespace

@@ -1,0 +1,149 @@
+// Where the shell's screens put their pieces: fractions of the visible size, so that a
+// wide, a narrow and a small screen all lay out from what is visible, never from the
+// nominal design width.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/AboutLayer.h"
+#include "app/GameMenu.h"
+#include "app/MenuLayer.h"
+#include "app/SplashscreenLayer.h"
+#include "app/SubMenuPanel.h"
+#include "engine/Director.h"
+#include "engine/ImageButton.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "tests/app/ShellTest.h"
+
+namespace {
+
+using shell_test::ShellTest;
+using test_support::TemporaryAssetRoot;
+
+const float kPictureW = TemporaryAssetRoot::kPictureWidth, kPictureH = TemporaryAssetRoot::kPictureHeight;
+
+struct Screen {
+  const char* name;
+  int width, height;  // device pixels
+};
+
+class ShellLayout : public ShellTest, public ::testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ASSERT_TRUE(launch(GetParam().width, GetParam().height));
+    visible = engine::Director::shared().visibleSize();
+  }
+
+  // How a picture of the test tree is scaled to cover the visible area.
+  float coverScale() const { return std::max(visible.width / kPictureW, visible.height / kPictureH); }
+
+  engine::Sprite* sprite(const std::string& picture) {
+    // The pictures of buttons are not pieces of their own.
+    auto found = test_support::findAll<engine::Sprite>([&](engine::Sprite* s) {
+      return s->picturePath() == picture && !dynamic_cast<engine::ImageButton*>(s->parent());
+    });
+    return found.size() == 1 ? found.front() : nullptr;
+  }
+  engine::ImageButton* button(const std::string& picture) {
+    auto found = test_support::findAll<engine::ImageButton>([&](engine::ImageButton* button) {
+      return button->normalImage() && button->normalImage()->picturePath() == picture;
+    });
+    return found.size() == 1 ? found.front() : nullptr;
+  }
+  engine::Label* label(const std::string& text) {
+    auto found = test_support::findAll<engine::Label>([&](engine::Label* label) { return label->text() == text; });
+    return found.size() == 1 ? found.front() : nullptr;
+  }
+
+  // The node's centre sits at (fx, fy) of the visible size, give or take dx design units.
+  void expectCentredAt(const engine::Node* node, float fx, float fy, float dx = 0) {
+    ASSERT_NE(node, nullptr);
+    engine::Vec2 centre = test_support::worldCentre(node);
+    EXPECT_NEAR(centre.x, fx * visible.width + dx, 0.05f);
+    EXPECT_NEAR(centre.y, fy * visible.height, 0.05f);
+  }
+
+  engine::Size visible;
+};
+
+TEST_P(ShellLayout, SplashCoversTheScreenWithTheLogoAboveTheMiddle) {
+  engine::Sprite* splash = sprite("splashscreen/splash_no_logo.png");
+  engine::Sprite* logo = sprite("splashscreen/logo_en.png");
+  expectCentredAt(splash, 0.5f, 0.5f);
+  expectCentredAt(logo, 0.5f, 0.57f);
+  EXPECT_FLOAT_EQ(splash->scale(), coverScale());
+  EXPECT_FLOAT_EQ(logo->scale(), 0.95f * coverScale());
+  EXPECT_LT(splash->zOrder(), logo->zOrder());
+}
+
+TEST_P(ShellLayout, MenuRowsAndPanelsSitAtTheirFractions) {
+  runner->advanceTo(3.5);
+  ASSERT_NE(onScreen<MenuLayer>(), nullptr);
+
+  engine::Sprite* background = sprite("menu/background.png");
+  expectCentredAt(background, 0.5f, 0.5f);
+  EXPECT_FLOAT_EQ(background->scale(), coverScale());
+
+  // Three buttons 160 wide, 30 apart, centred on the main row's place.
+  expectCentredAt(button("menu/main_button_1.png"), 0.5f, 0.75f, -190);
+  expectCentredAt(button("menu/main_button_2.png"), 0.5f, 0.75f, 0);
+  expectCentredAt(button("menu/main_button_3.png"), 0.5f, 0.75f, 190);
+  // Two buttons 40 apart on the bottom row.
+  expectCentredAt(button("menu/button_about.png"), 0.73f, 0.1f, -100);
+  expectCentredAt(button("menu/en.png"), 0.73f, 0.1f, 100);
+
+  for (int firstTag : {1771, 1774}) {
+    SubMenuPanel* panel = dynamic_cast<SubMenuPanel*>(test_support::find(firstTag)->parent()->parent());
+    ASSERT_NE(panel, nullptr);
+    expectCentredAt(panel, 0.5f, 0.38f);
+    // Section buttons 160 wide, 20 apart, centred on the panel.
+    expectCentredAt(test_support::find(firstTag), 0.5f, 0.38f, -180);
+    expectCentredAt(test_support::find(firstTag + 1), 0.5f, 0.38f, 0);
+    expectCentredAt(test_support::find(firstTag + 2), 0.5f, 0.38f, 180);
+    EXPECT_GT(panel->zOrder(), background->zOrder());
+  }
+}
+
+TEST_P(ShellLayout, AboutPiecesSitAtTheirFractionsUnderTheMenu) {
+  show(AboutLayer::create());
+  struct Piece {
+    engine::Node* node;
+    float fx, fy, scale;
+  };
+  engine::Sprite* background = sprite("games/background.png");
+  ASSERT_NE(background, nullptr);
+  EXPECT_FLOAT_EQ(background->scale(), coverScale());
+  EXPECT_EQ(background->opacity(), 150);
+  const Piece pieces[] = {
+      {background, 0.5f, 0.5f, coverScale()},
+      {label("About"), 0.5f, 0.85f, 0.5f},
+      {label("text en"), 0.5f, 0.5f, 0.7f},
+      {sprite("logo/vela_black_blue.png"), 0.25f, 0.1f, 0.5f},
+      {label("Count Along 0.1"), 0.8f, 0.1f, 0.6f},
+  };
+  int lastZ = 0;
+  for (const Piece& piece : pieces) {
+    expectCentredAt(piece.node, piece.fx, piece.fy);
+    if (!piece.node) continue;
+    EXPECT_FLOAT_EQ(piece.node->scale(), piece.scale);
+    EXPECT_GE(piece.node->zOrder(), lastZ);
+    lastZ = piece.node->zOrder();
+  }
+  GameMenu* menu = onScreen<GameMenu>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_GT(menu->zOrder(), lastZ);
+  EXPECT_EQ(menu->parent()->children().back(), menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShellLayout,
+                         ::testing::Values(Screen{"Wide", 1800, 768}, Screen{"Narrow", 1024, 768},
+                                           Screen{"Small", 1066, 639}),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
