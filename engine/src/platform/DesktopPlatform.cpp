@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "engine/DesktopPointer.h"
 #include "engine/Director.h"
 #include "engine/Object.h"
 #include "engine/Texture.h"
@@ -21,7 +22,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kTouchId = 0;  // the one finger, whether mouse or touchscreen
 constexpr int kMostCatchUpFrames = 5;  // after a stall, skip time rather than fast-forward
 constexpr Uint32 kBackgroundPollMs = 100;
 
@@ -35,7 +35,6 @@ class DesktopPlatform {
  private:
   bool open();
   void handle(const SDL_Event& event);
-  void touch(Uint32 type, float logicalX, float logicalY);
   void setBackground(bool background);
   void drawIfNeeded();
   double frameInterval() const;
@@ -45,7 +44,7 @@ class DesktopPlatform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;  // draws on renderer_; goes before it
-  bool fingerDown_ = false;
+  DesktopPointer pointer_;
   bool inBackground_ = false;
   bool quit_ = false;
   bool exitAfterFirstFrame_ = false;
@@ -99,32 +98,11 @@ double DesktopPlatform::frameInterval() const {
   return interval > 0 ? interval : 1.0 / 60.0;
 }
 
-void DesktopPlatform::touch(Uint32 type, float logicalX, float logicalY) {
-  Director& director = Director::shared();
-  Vec2 world = director.screenToWorld(Vec2(logicalX, logicalY));
-  switch (type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_FINGERDOWN:
-      if (fingerDown_) return;
-      fingerDown_ = true;
-      director.dispatchTouchBegan(kTouchId, world);
-      break;
-    case SDL_MOUSEMOTION:
-    case SDL_FINGERMOTION:
-      if (fingerDown_) director.dispatchTouchMoved(kTouchId, world);
-      break;
-    default:
-      if (!fingerDown_) return;
-      fingerDown_ = false;
-      director.dispatchTouchEnded(kTouchId, world);
-      break;
-  }
-}
-
 void DesktopPlatform::setBackground(bool background) {
   if (background == inBackground_) return;
   inBackground_ = background;
   if (background) {
+    pointer_.cancel();
     application_.didEnterBackground();
   } else {
     application_.willEnterForeground();
@@ -165,16 +143,22 @@ void DesktopPlatform::handle(const SDL_Event& event) {
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
       }
       break;
-    // With mouse-to-touch emulation one click arrives twice; the copies are marked.
+    // With mouse-to-touch emulation one press arrives twice; the copies are marked.
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        touch(event.type, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        const Vec2 at(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+          pointer_.down(DesktopPointer::Source::Mouse, 0, at);
+        } else {
+          pointer_.up(DesktopPointer::Source::Mouse, 0, at);
+        }
       }
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK)) {
-        touch(event.type, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        pointer_.move(DesktopPointer::Source::Mouse, 0,
+                      Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       }
       break;
     case SDL_FINGERDOWN:
@@ -183,7 +167,15 @@ void DesktopPlatform::handle(const SDL_Event& event) {
       // SDL's renderer has already mapped the normalised point into the letterboxed
       // picture, so it is a fraction of the logical size here.
       if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
-        touch(event.type, event.tfinger.x * static_cast<float>(width_), event.tfinger.y * static_cast<float>(height_));
+        const Vec2 at(event.tfinger.x * static_cast<float>(width_), event.tfinger.y * static_cast<float>(height_));
+        const int64_t finger = static_cast<int64_t>(event.tfinger.fingerId);
+        if (event.type == SDL_FINGERDOWN) {
+          pointer_.down(DesktopPointer::Source::Finger, finger, at);
+        } else if (event.type == SDL_FINGERMOTION) {
+          pointer_.move(DesktopPointer::Source::Finger, finger, at);
+        } else {
+          pointer_.up(DesktopPointer::Source::Finger, finger, at);
+        }
       }
       break;
     default:
