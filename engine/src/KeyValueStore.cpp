@@ -45,7 +45,8 @@ Values readValues(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   rapidjson::Document document;
-  document.Parse(text.str().c_str(), text.str().size());
+  // Iterative: a corrupt file nested a million levels deep must not exhaust the stack.
+  document.Parse<rapidjson::kParseIterativeFlag>(text.str().c_str(), text.str().size());
   if (document.HasParseError() || !document.IsObject()) return values;
   for (auto member = document.MemberBegin(); member != document.MemberEnd(); ++member) {
     std::string key(member->name.GetString(), member->name.GetStringLength());

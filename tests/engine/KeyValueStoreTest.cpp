@@ -60,7 +60,7 @@ TEST_F(KeyValueStoreTest, ClearForgetsEverythingAndRemovesTheFile) {
 }
 
 TEST_F(KeyValueStoreTest, BadFilesReadAsDefaultsAndStayUntilTheNextWrite) {
-  const char* files[] = {
+  const std::string files[] = {
       "",
       "{",
       "not json at all",
@@ -68,14 +68,19 @@ TEST_F(KeyValueStoreTest, BadFilesReadAsDefaultsAndStayUntilTheNextWrite) {
       "\x01\x02\xff\xfe",
       "{\"sound\": \"yes\", \"language\": 1.5, \"progress\": 99999999999}",
       "{\"sound\": 1, \"language\": false}",
+      std::string("{\"lang\0uage\": 1}", 16),
+      "{\"sound\": false, \"sound\": true, \"language\": 1,",
+      std::string(2000000, '['),  // nested deeper than any call stack
+      "{\"x\":" + std::string(2000000, '{'),
   };
-  for (const char* text : files) {
+  for (const std::string& text : files) {
+    SCOPED_TRACE(text.substr(0, 40));
     writeRaw(text);
     store().reload();
-    EXPECT_TRUE(store().getBool("sound", true)) << text;
-    EXPECT_EQ(store().getInteger("language", 3), 3) << text;
-    EXPECT_EQ(store().getInteger("progress", 4), 4) << text;
-    EXPECT_EQ(readRaw(), text) << "reading must not rewrite the file";
+    EXPECT_TRUE(store().getBool("sound", true));
+    EXPECT_EQ(store().getInteger("language", 3), 3);
+    EXPECT_EQ(store().getInteger("progress", 4), 4);
+    EXPECT_TRUE(readRaw() == text) << "reading must not rewrite the file";
   }
   store().setInteger("language", 1);
   store().reload();
