@@ -66,7 +66,13 @@ unsigned Utils::playSound(const std::string& name) {
   if (!Settings::isSoundEnabled()) return 0;
   std::string prefix = LocalizationManager::getInstanse()->getStringForKey("SOUND_PREFIX_PATH");
   std::string fullPath = engine::FileSystem::shared().fullPath(prefix + name);
-  if (!fullPath.empty()) engine::Audio::channel().play(fullPath);
+  // Starting a sound ends the one before, found or not: a missing recording must not
+  // leave the previous task or phrase talking over what the child just did.
+  if (fullPath.empty()) {
+    engine::Audio::channel().stop();
+  } else {
+    engine::Audio::channel().play(fullPath);
+  }
   return 0;
 }
 

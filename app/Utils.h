@@ -19,8 +19,9 @@ struct tagElement {
 class Utils {
  public:
   // Plays name (a sound path under the language's sound folder) on the single sound
-  // channel, cutting off whatever played. Nothing plays with sound off or when the file
-  // is missing. The id is always 0: only one sound ever plays.
+  // channel, cutting off whatever played, also when the file is missing (then nothing
+  // plays). With sound off nothing is started or stopped. The id is always 0: only one
+  // sound ever plays.
   static unsigned playSound(const std::string& name);
   static void stopSound(unsigned id);  // stops whatever plays; id is not needed
   static void playAction(engine::Node* node, engine::Action* action);

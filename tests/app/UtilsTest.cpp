@@ -9,6 +9,7 @@
 #include "app/LocalizationManager.h"
 #include "app/Settings.h"
 #include "app/Utils.h"
+#include "engine/Audio.h"
 #include "tests/app/ShellTest.h"
 
 namespace {
@@ -31,13 +32,26 @@ TEST_F(UtilsTest, SoundsPlayFromTheFolderOfTheCurrentLanguage) {
   EXPECT_EQ(soundLog(), (std::vector<std::string>{"play sounds/en/task.mp3", "play sounds/ru/task.mp3"}));
 }
 
-TEST_F(UtilsTest, MissingSoundsAndSoundOffPlayNothing) {
-  Utils::playSound("numbers/number_99.mp3");
-  Utils::playSound("");
-  Utils::playSound("../json/en.json");
-  Settings::setSoundEnabled(false);
-  Utils::playSound("task.mp3");
-  EXPECT_TRUE(soundLog().empty());
+// A sound that is not found plays nothing but still ends the one before it, as any
+// start on the one channel does; with sound off nothing is started and nothing ends.
+TEST_F(UtilsTest, MissingSoundsEndTheSoundBeforeAndSoundOffLeavesIt) {
+  struct Case {
+    const char* name;
+    bool soundOn;
+    std::vector<std::string> log;
+  };
+  const std::vector<std::string> cutOff{"play sounds/en/task.mp3", "stop"};
+  for (const Case& c : {Case{"numbers/number_99.mp3", true, cutOff}, Case{"", true, cutOff},
+                        Case{"../json/en.json", true, cutOff},
+                        Case{"task.mp3", false, {"play sounds/en/task.mp3"}},
+                        Case{"numbers/number_99.mp3", false, {"play sounds/en/task.mp3"}}}) {
+    engine::Audio::clearRecordedEvents();
+    Settings::setSoundEnabled(true);
+    Utils::playSound("task.mp3");
+    Settings::setSoundEnabled(c.soundOn);
+    EXPECT_EQ(Utils::playSound(c.name), 0u);
+    EXPECT_EQ(soundLog(), c.log) << "'" << c.name << "' with sound " << (c.soundOn ? "on" : "off");
+  }
 }
 
 TEST_F(UtilsTest, PraiseCutsOffTheTaskOnTheOneChannel) {
