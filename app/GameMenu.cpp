@@ -52,7 +52,7 @@ bool GameMenu::init() {
   languageButton->setScale(kSmallButtonScale);
 
   engine::Menu* arrowMenu = engine::Menu::create({arrowButton});
-  engine::Menu* panelMenu = engine::Menu::create({soundButton, homeButton, languageButton});
+  panelMenu = engine::Menu::create({soundButton, homeButton, languageButton});
   if (!arrowMenu || !panelMenu) return false;
   arrowMenu->setPosition(engine::Vec2(0, 0));
   arrowMenu->setAnchor(kTopLeft);
@@ -77,6 +77,9 @@ bool GameMenu::init() {
   setPosition(engine::Vec2(0, engine::Director::shared().visibleSize().height));
 
   menuState = kClosed;
+  // Closed, the panel's buttons lie under the tab or off screen, where a tap must not
+  // reach them: a child touching the corner would leave the screen unseen.
+  panelMenu->setEnabled(false);
   // Closed, only the quarter of the panel nearest the corner is on screen.
   panelBackground->setPosition(panelBackground->position() +
                                engine::Vec2(-0.5f * panel.width, 0.5f * panel.height));
@@ -85,12 +88,14 @@ bool GameMenu::init() {
 
 void GameMenu::show() {
   setMenuState(kOpen);
+  panelMenu->setEnabled(true);
   arrowButton->runAction(engine::RotateTo::create(kSlideSeconds, -180));
   slidePanel(+1);
 }
 
 void GameMenu::hide() {
   setMenuState(kClosed);
+  panelMenu->setEnabled(false);
   arrowButton->runAction(engine::RotateTo::create(kSlideSeconds, 0));
   slidePanel(-1);
 }

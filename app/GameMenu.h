@@ -9,6 +9,7 @@
 
 namespace engine {
 class ImageButton;
+class Menu;
 }  // namespace engine
 
 class GameMenu : public engine::Sprite {
@@ -38,4 +39,5 @@ class GameMenu : public engine::Sprite {
   engine::ImageButton* soundButton = nullptr;
   engine::ImageButton* homeButton = nullptr;
   engine::Sprite* panelBackground = nullptr;  // holds the three panel buttons
+  engine::Menu* panelMenu = nullptr;  // the panel's buttons; deaf while the panel is closed
 };

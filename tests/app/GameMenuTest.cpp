@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -72,6 +73,43 @@ TEST_F(GameMenuTest, ArrowOpensThePanelIntoTheCorner) {
   EXPECT_NEAR(arrow->rotation(), -180, 0.01f);
   EXPECT_NEAR(panelTopLeft().x, 0, 0.01f);
   EXPECT_NEAR(panelTopLeft().y, engine::Director::shared().visibleSize().height, 0.01f);
+}
+
+// Closed, the panel's buttons hide under the tab and beyond the screen's edge; a tap on
+// what shows of them there does nothing, and once open they work.
+TEST_F(GameMenuTest, PanelButtonsAnswerOnlyWhileThePanelIsOpen) {
+  const engine::Size screen = engine::Director::shared().visibleSize();
+  const engine::Rect arrowBox = arrow->parent()->toWorld().boundsOf(arrow->boundingBox());
+  // A point of the button that lies on the screen and off the arrow, if there is one.
+  auto reachablePart = [&](engine::ImageButton* b, engine::Vec2& found) {
+    for (float fy = 0.05f; fy < 1; fy += 0.1f) {
+      for (float fx = 0.05f; fx < 1; fx += 0.1f) {
+        const engine::Vec2 p = test_support::worldPoint(b, fx, fy);
+        if (p.x > 0 && p.y < screen.height && !arrowBox.contains(p)) {
+          found = p;
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  int tapped = 0;
+  for (int tag : {1883, 1884, 1882}) {
+    engine::Vec2 p;
+    if (!reachablePart(button(tag), p)) continue;
+    runner->tapAt(p);
+    settle();
+    ++tapped;
+  }
+  ASSERT_GT(tapped, 0);
+  EXPECT_EQ(menu->getMenuState(), 1);
+  EXPECT_TRUE(Settings::isSoundEnabled());
+  EXPECT_EQ(Settings::getCurrentLocal(), Local::English);
+  EXPECT_NE(onScreen<AboutLayer>(), nullptr);
+
+  openPanel();
+  tapSound();
+  EXPECT_FALSE(Settings::isSoundEnabled());
 }
 
 TEST_F(GameMenuTest, QuickDoubleTapLeavesItClosed) {
