@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "app/MenuLayer.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
 #include "games/AbstractMiniGame.h"
+#include "games/GameList.h"
 #include "games/GameMapLayer.h"
 #include "games/MissedSign.h"
 #include "tests/support/GameTestSupport.h"
@@ -27,11 +31,14 @@ class GameMapLayerTest : public test_support::GameTest {
     engine::Audio::clearRecordedEvents();
   }
 
-  bool heardTask() const {
+  bool heardTask() const { return timesTaskHeard() > 0; }
+  int timesTaskHeard() const {
+    int times = 0;
     for (const std::string& line : test_support::soundLog())
-      if (line.find("games/gm_tsk_missed_sign.mp3") != std::string::npos) return true;
-    return false;
+      times += line.find("games/gm_tsk_missed_sign.mp3") != std::string::npos;
+    return times;
   }
+  int gamesInHost() const { return static_cast<int>(test_support::findAll<AbstractMiniGame>(nullptr, host).size()); }
 
   GameMapLayer* host = nullptr;
 };
@@ -86,6 +93,72 @@ TEST_F(GameMapLayerTest, AfterBackALateNotificationReachesNoHandler) {
   engine::NotificationCenter::shared().post(AbstractMiniGame::kGameCanceled, game.get());
   runner->step();
   EXPECT_EQ(game->runningActionCount(), 0);
+}
+
+TEST_F(GameMapLayerTest, ASecondEndingDuringTheFlightOutBringsOneNextGame) {
+  const char* endings[] = {AbstractMiniGame::kGameCompletedWithRightAnswer, AbstractMiniGame::kGameCanceled};
+  for (const char* second : endings) {
+    SCOPED_TRACE(second);
+    runner->advance(1.1);
+    engine::RefPtr<AbstractMiniGame> game(host->getCurrentGame());
+    engine::NotificationCenter::shared().post(AbstractMiniGame::kGameCompletedWithRightAnswer, game.get());
+    runner->advance(0.1);
+    engine::NotificationCenter::shared().post(second, game.get());  // OK pressed again while it flies
+    runner->advance(0.2);
+    EXPECT_EQ(game->parent(), nullptr);
+    EXPECT_EQ(gamesInHost(), 1);
+    AbstractMiniGame* next = host->getCurrentGame();
+    ASSERT_NE(next, nullptr);
+    engine::Audio::clearRecordedEvents();
+    runner->advance(1.1);
+    EXPECT_EQ(host->getCurrentGame(), next);
+    EXPECT_EQ(gamesInHost(), 1);
+    EXPECT_NEAR(next->position().y, 0, 0.01f);
+    EXPECT_EQ(timesTaskHeard(), 1);
+  }
+}
+
+TEST_F(GameMapLayerTest, BackWhileTheGameFliesOutLeavesNothingToSpeak) {
+  runner->advance(1.1);
+  engine::NotificationCenter::shared().post(AbstractMiniGame::kGameCompletedWithRightAnswer, host->getCurrentGame());
+  runner->advance(0.1);
+  runner->pressBack();
+  engine::Audio::clearRecordedEvents();
+  runner->advance(2.5);
+  EXPECT_NE(test_support::find<MenuLayer>(), nullptr);
+  EXPECT_EQ(test_support::find<GameMapLayer>(), nullptr);
+  EXPECT_FALSE(heardTask());
+}
+
+TEST_F(GameMapLayerTest, TheRotationBringsEveryKindThatExistsAndMayRepeatOne) {
+  std::set<std::type_index> makeable;
+  for (int value = 0; value <= 6; ++value) {
+    engine::RefPtr<AbstractMiniGame> game(GameList::createGame(static_cast<GameList::GameType>(value)));
+    if (game) makeable.insert(typeid(*game));
+  }
+  ASSERT_FALSE(makeable.empty());
+
+  runner->advance(1.1);
+  std::type_index previous = typeid(*host->getCurrentGame());
+  std::set<std::type_index> seen = {previous};
+  bool repeated = false;
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    AbstractMiniGame* game = host->getCurrentGame();
+    engine::NotificationCenter::shared().post(AbstractMiniGame::kGameCompletedWithRightAnswer, game);
+    runner->advance(0.3);
+    AbstractMiniGame* next = host->getCurrentGame();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, game);
+    const std::type_index kind = typeid(*next);
+    EXPECT_EQ(makeable.count(kind), 1u);
+    repeated = repeated || kind == previous;
+    seen.insert(kind);
+    previous = kind;
+    runner->advance(1.1);
+  }
+  EXPECT_EQ(seen, makeable);
+  EXPECT_TRUE(repeated) << "a kind may follow itself";
 }
 
 }  // namespace

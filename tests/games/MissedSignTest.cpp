@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/Clock.h"
 #include "engine/ImageButton.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Object.h"
 #include "games/GameMapLayer.h"
 #include "games/MissedSign.h"
@@ -261,6 +263,64 @@ TEST_F(MissedSignTest, OKWithAnEmptyGapMakesTheQuestionMarkPulse) {
   settle(0.9 + 0.1);  // three pulses of 0.3 s
   EXPECT_EQ(gap()->runningActionCount(), 0);
   EXPECT_NEAR(gap()->scale(), scale, 1e-4f);
+  EXPECT_EQ(host->getCurrentGame(), game);
+}
+
+TEST_F(MissedSignTest, ACardHeldWhileTheGameFliesOutIsLetGoSilently) {
+  SignCard* card = rightCard();
+  runner->touchDownAt(world(card->position()));
+  runner->step();
+  engine::RefPtr<AbstractMiniGame> old(game);
+  engine::NotificationCenter::shared().post(AbstractMiniGame::kGameCompletedWithRightAnswer, game);
+  settle(0.3);
+  ASSERT_EQ(old->parent(), nullptr);
+  engine::Audio::clearRecordedEvents();
+  runner->touchMoveAt(world(gap()->position()));
+  runner->step();
+  runner->touchUpAt(world(gap()->position()));
+  runner->step();
+  EXPECT_FALSE(heard("signs/"));
+  settle(1.1);
+  EXPECT_NE(host->getCurrentGame(), old.get());
+  EXPECT_TRUE(heard("games/gm_tsk_missed_sign.mp3"));
+}
+
+// A broken installation: no pictures, fonts or sounds at all.
+using MissedSignWithoutAssetsTest = test_support::GameTest;
+
+TEST_F(MissedSignWithoutAssetsTest, TheTaskIsStillLaidOutAndPlaysSilently) {
+  ASSERT_TRUE(launch());
+  test_support::TemporaryAssetRoot empty;
+  LocalizationManager::forgetLoadedTable();
+  GameMapLayer* host = GameMapLayer::createWithGame(MissedSign::create());
+  show(host);
+  settle(1.1);
+  auto* game = dynamic_cast<MissedSign*>(host->getCurrentGame());
+  ASSERT_NE(game, nullptr);
+  const engine::Size layer = game->contentSize();
+  int taskCards = 0, answerCards = 0;
+  for (SignCard* card : test_support::findAll<SignCard>(nullptr, game)) {
+    SCOPED_TRACE(card->getText());
+    EXPECT_EQ(card->scale(), 1) << "an empty card is left at its own size";
+    const float fy = card->position().y / layer.height;
+    if (card->tag() == MissedSign::kGapTag || card->tag() == MissedSign::kTaskCardTag) {
+      ++taskCards;
+      EXPECT_NEAR(fy, 0.768f, 1e-3f);
+    } else {
+      ++answerCards;
+      EXPECT_TRUE(std::abs(fy - 0.46f) < 1e-3f || std::abs(fy - 0.22f) < 1e-3f) << fy;
+    }
+  }
+  EXPECT_TRUE(taskCards == 3 || taskCards == 5);
+  EXPECT_TRUE(answerCards == 4 || answerCards == 5);
+
+  engine::Audio::clearRecordedEvents();
+  runner->tap(0.5f, 0.5f);
+  runner->drag(0.3f, 0.4f, 0.35f, 0.8f, 0.3);
+  settle(0.5);
+  game->onAcceptButtonClick(nullptr);
+  settle(1.0);
+  for (const std::string& line : test_support::soundLog()) EXPECT_EQ(line.rfind("play ", 0), std::string::npos) << line;
   EXPECT_EQ(host->getCurrentGame(), game);
 }
 
