@@ -56,23 +56,7 @@ struct LeaveCase {
 class AboutLeaving : public AboutLayerTest, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(AboutLeaving, StopsTheSoundAndSlidesTheMenuInFromTheLeft) {
-  Utils::playSound("task.mp3");
-  if (GetParam().home) {
-    tap(test_support::find(1881));
-    settle();
-    tap(test_support::find(1884), 0.9f, 0.9f);  // the test pictures overlap in the middle
-  } else {
-    runner->pressBack();
-  }
-  EXPECT_EQ(soundLog(), (std::vector<std::string>{"play sounds/en/task.mp3", "stop"}));
-  runner->step();
-  auto* slide = dynamic_cast<engine::SlideInTransition*>(engine::Director::shared().runningScene());
-  ASSERT_NE(slide, nullptr);
-  EXPECT_NE(test_support::find<MenuLayer>(engine::Node::kNoTag, slide->incoming()), nullptr);
-  EXPECT_LT(slide->incoming()->convertToWorld(engine::Vec2(0, 0)).x, 0);
-
-  settle();
-  EXPECT_NE(onScreen<MenuLayer>(), nullptr);
+  expectLeavingByHomeOrBackReturnsToTheMenu(GetParam().home);
   EXPECT_EQ(onScreen<AboutLayer>(), nullptr);
 }
 

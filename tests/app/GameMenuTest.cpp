@@ -174,27 +174,8 @@ TEST_P(LeavingTheGames, HomeAndBackBothSlideTheMenuInFromTheLeft) {
   GameMenu* menu = onScreen<GameMenu>();
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->parent(), onScreen<GameMapLayer>());
-  engine::Audio::clearRecordedEvents();
-  Utils::playSound("task.mp3");
-
-  if (GetParam().home) {
-    tap(test_support::find(1881, menu));
-    runner->advance(0.3);
-    tap(test_support::find(1884, menu), 0.9f, 0.9f);  // the test pictures overlap in the middle
-  } else {
-    runner->pressBack();
-  }
-  EXPECT_EQ(soundLog(), (std::vector<std::string>{"play sounds/en/task.mp3", "stop"}));
-  runner->step();
-  auto* slide = dynamic_cast<engine::SlideInTransition*>(engine::Director::shared().runningScene());
-  ASSERT_NE(slide, nullptr);
-  EXPECT_NE(test_support::find<MenuLayer>(engine::Node::kNoTag, slide->incoming()), nullptr);
-  EXPECT_LT(slide->incoming()->convertToWorld(engine::Vec2(0, 0)).x, 0);
-
-  settle();
-  EXPECT_NE(onScreen<MenuLayer>(), nullptr);
+  expectLeavingByHomeOrBackReturnsToTheMenu(GetParam().home, menu);
   EXPECT_EQ(onScreen<GameMapLayer>(), nullptr);
-  EXPECT_FALSE(runner->ended());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingTheGames,

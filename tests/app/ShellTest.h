@@ -4,7 +4,16 @@
 // the art nor the recordings.
 
 #include <string>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "app/MenuLayer.h"
+#include "app/Utils.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/ImageButton.h"
+#include "engine/Scene.h"
 #include "support/GameTestSupport.h"
 
 namespace shell_test {
@@ -48,6 +57,30 @@ class ShellTest : public test_support::GameTest {
   // The first node of class T on screen.
   template <class T>
   T* onScreen() { return test_support::find<T>(); }
+
+  // Leaves the screen on show while "task.mp3" plays, by the Back key or by the home
+  // button of the in-game menu found under menuRoot, and checks what both must do: stop
+  // the sound at once and slide a new main menu in from the left.
+  void expectLeavingByHomeOrBackReturnsToTheMenu(bool home, engine::Node* menuRoot = nullptr) {
+    engine::Audio::clearRecordedEvents();
+    Utils::playSound("task.mp3");
+    if (home) {
+      tap(test_support::find(1881, menuRoot));
+      settle();
+      tap(test_support::find(1884, menuRoot), 0.9f, 0.9f);  // the test pictures overlap in the middle
+    } else {
+      runner->pressBack();
+    }
+    EXPECT_EQ(test_support::soundLog(), (std::vector<std::string>{"play sounds/en/task.mp3", "stop"}));
+    runner->step();
+    auto* slide = dynamic_cast<engine::SlideInTransition*>(engine::Director::shared().runningScene());
+    ASSERT_NE(slide, nullptr);
+    EXPECT_NE(test_support::find<MenuLayer>(engine::Node::kNoTag, slide->incoming()), nullptr);
+    EXPECT_LT(slide->incoming()->convertToWorld(engine::Vec2(0, 0)).x, 0);
+    settle();
+    EXPECT_NE(onScreen<MenuLayer>(), nullptr);
+    EXPECT_FALSE(runner->ended());
+  }
 
   test_support::TemporaryAssetRoot assets;  // outlives the runner, which the base drops first
 };
