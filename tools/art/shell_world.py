@@ -285,8 +285,9 @@ def menu_background():
 
 def games_background():
     # The same world, quieter: no sign, no floating things, soft clouds at the edges.
-    sky = [sun(260, 100, 52, face=True)]
-    for cx, cy, w, o in ((120, 250, 170, 0.8), (1650, 110, 210, 0.85), (1000, 60, 170, 0.6),
+    # The sun keeps to the right: the in-game menu's tab covers the top-left corner.
+    sky = [sun(1300, 80, 52, face=True)]
+    for cx, cy, w, o in ((120, 250, 170, 0.8), (1750, 230, 190, 0.85), (820, 60, 170, 0.6),
                          (560, 110, 150, 0.6)):
         sky.append(cloud(cx, cy, w, o, outline=False))
     far = [tree(1760, 410, 80, mix(GRASS, SKY_LOW, 0.2))]
