@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
-#include "app/SplashscreenLayer.h"
+#include "app/ScreenRegistry.h"
+#include "shell/SplashscreenLayer.h"
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
 #include "engine/Scene.h"
@@ -37,6 +38,7 @@ bool AppDelegate::didFinishLaunching() {
   }
   files.addSearchPath("sounds");
 
+  registerScreens();
   director.setStatisticsShown(false);
   director.setFrameInterval(1.0 / 60);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/LocalizationManager.h"
+#include "core/LocalizationManager.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"

@@ -1,7 +1,6 @@
 #include "games/GameMapLayer.h"
 
-#include "app/GameMenu.h"
-#include "app/MenuLayer.h"
+#include "core/GameMenu.h"
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
@@ -93,7 +92,5 @@ void GameMapLayer::setGame(AbstractMiniGame* game) {
 
 void GameMapLayer::backKeyPressed() {
   unsubscribeNotifications();
-  engine::Scene* scene = engine::Scene::create();
-  if (MenuLayer* menu = MenuLayer::create()) scene->addChild(menu);
-  openScene(scene, SceneTransitionDirection::FromLeft);
+  goHome();
 }

@@ -2,7 +2,7 @@
 // The screen on which the child plays one mini-game after another: a game that reports
 // its end flies up and away, and a new random one drops in from above with a bounce.
 
-#include "app/AbstractGameLayer.h"
+#include "core/AbstractGameLayer.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 

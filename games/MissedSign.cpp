@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/Utils.h"
+#include "core/Utils.h"
 #include "engine/Actions.h"
 #include "engine/Clock.h"
 #include "engine/NotificationCenter.h"

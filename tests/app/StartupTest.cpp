@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/GameMenu.h"
-#include "app/MenuLayer.h"
-#include "app/SplashscreenLayer.h"
-#include "app/Utils.h"
+#include "core/GameMenu.h"
+#include "shell/MenuLayer.h"
+#include "shell/SplashscreenLayer.h"
+#include "core/Utils.h"
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
 #include "engine/ImageButton.h"
 #include "engine/Sprite.h"
-#include "tests/app/ShellTest.h"
+#include "tests/support/ShellTest.h"
 
 namespace {
 

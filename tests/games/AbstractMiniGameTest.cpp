@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/LocalizationManager.h"
+#include "core/LocalizationManager.h"
 #include "engine/ImageButton.h"
 #include "engine/Label.h"
 #include "engine/Object.h"

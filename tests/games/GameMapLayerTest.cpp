@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "app/MenuLayer.h"
+#include "shell/MenuLayer.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
 #include "games/AbstractMiniGame.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/LocalizationManager.h"
+#include "core/LocalizationManager.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileSystem.h"

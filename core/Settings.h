@@ -2,7 +2,7 @@
 // The user settings that survive a restart. Every call reads or writes the persisted
 // store at once; nothing is cached here.
 
-#include "app/Local.h"
+#include "core/Local.h"
 
 class Settings {
  public:

@@ -3,7 +3,7 @@
 // over a faded background; it carries the in-game menu. Back returns to the main menu.
 // The texts stay in the language they were made in until the screen is opened again.
 
-#include "app/AbstractGameLayer.h"
+#include "core/AbstractGameLayer.h"
 
 class AboutLayer : public AbstractGameLayer {
  public:

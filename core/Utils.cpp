@@ -1,11 +1,11 @@
-#include "app/Utils.h"
+#include "core/Utils.h"
 
 #include <cstdarg>
 #include <cstdlib>
 #include <utility>
 
-#include "app/LocalizationManager.h"
-#include "app/Settings.h"
+#include "core/LocalizationManager.h"
+#include "core/Settings.h"
 #include "engine/Action.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"

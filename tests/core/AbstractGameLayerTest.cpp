@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AbstractGameLayer.h"
-#include "app/Utils.h"
+#include "core/AbstractGameLayer.h"
+#include "core/Utils.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "tests/app/ShellTest.h"
+#include "tests/support/ShellTest.h"
 
 namespace {
 

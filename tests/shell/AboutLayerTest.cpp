@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/AboutLayer.h"
-#include "app/GameMenu.h"
-#include "app/LocalizationManager.h"
-#include "app/MenuLayer.h"
-#include "app/Utils.h"
+#include "shell/AboutLayer.h"
+#include "core/GameMenu.h"
+#include "core/LocalizationManager.h"
+#include "shell/MenuLayer.h"
+#include "core/Utils.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
-#include "tests/app/ShellTest.h"
+#include "tests/support/ShellTest.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/AbstractGameLayer.h"
+#include "core/AbstractGameLayer.h"
 #include "engine/Geometry.h"
 
 namespace engine {

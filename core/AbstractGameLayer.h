@@ -2,7 +2,7 @@
 // The base of every full-screen screen: a white background over the visible area, the
 // visible size, the Back key, and the one way of changing to another screen.
 
-#include "app/SceneTransitionDirection.h"
+#include "core/SceneTransitionDirection.h"
 #include "engine/Layer.h"
 
 namespace engine {
@@ -19,8 +19,16 @@ class AbstractGameLayer : public engine::Layer {
   bool init() override;
 
   // Replaces the running scene with scene (which already holds the new screen),
-  // sliding it in over 0.2 s. A direction outside the two values changes nothing.
+  // sliding it in over 0.2 s. A direction outside the two values changes nothing. A
+  // screen leaves once: after the first scene it opened, later calls do nothing, so Back
+  // and home in one frame cannot leave (and tear the screen down) twice.
   void openScene(engine::Scene* scene, SceneTransitionDirection direction);
+  // Opens a fresh screen of the screen table by its tag; nothing when none is registered.
+  void openScreen(int tag, SceneTransitionDirection direction);
+  // Back to a fresh home screen, entering from the left.
+  void goHome();
+  // True once this screen has opened another one.
+  bool isLeaving() const { return leaving; }
   // Stops the sound that plays, whichever screen started it.
   static void stopAllSounds();
 
@@ -32,4 +40,6 @@ class AbstractGameLayer : public engine::Layer {
 
  private:
   void onKeyReleased(engine::Key key);
+
+  bool leaving = false;
 };

@@ -1,7 +1,7 @@
-#include "app/SplashscreenLayer.h"
+#include "shell/SplashscreenLayer.h"
 
-#include "app/LocalizationManager.h"
-#include "app/MenuLayer.h"
+#include "core/LocalizationManager.h"
+#include "shell/MenuLayer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 

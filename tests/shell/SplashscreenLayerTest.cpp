@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/MenuLayer.h"
-#include "app/SplashscreenLayer.h"
+#include "shell/MenuLayer.h"
+#include "shell/SplashscreenLayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "tests/app/ShellTest.h"
+#include "tests/support/ShellTest.h"
 
 namespace {
 

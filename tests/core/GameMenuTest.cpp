@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "app/AboutLayer.h"
-#include "app/GameMenu.h"
-#include "app/MenuLayer.h"
-#include "app/Settings.h"
-#include "app/Utils.h"
+#include "shell/AboutLayer.h"
+#include "core/GameMenu.h"
+#include "shell/MenuLayer.h"
+#include "core/Settings.h"
+#include "core/Utils.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "games/GameMapLayer.h"
-#include "tests/app/ShellTest.h"
+#include "tests/support/ShellTest.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <rapidjson/document.h>
 
-#include "app/Local.h"
+#include "core/Local.h"
 
 class LocalizationManager {
  public:

@@ -1,4 +1,4 @@
-#include "app/SubMenuPanel.h"
+#include "shell/SubMenuPanel.h"
 
 #include "engine/Actions.h"
 #include "engine/ImageButton.h"

@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "core/Settings.h"
 
 #include "engine/FileSystem.h"
 #include "engine/KeyValueStore.h"

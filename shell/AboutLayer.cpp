@@ -1,10 +1,10 @@
-#include "app/AboutLayer.h"
+#include "shell/AboutLayer.h"
 
 #include <string>
 
-#include "app/GameMenu.h"
-#include "app/LocalizationManager.h"
-#include "app/MenuLayer.h"
+#include "core/GameMenu.h"
+#include "core/LocalizationManager.h"
+#include "shell/MenuLayer.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"

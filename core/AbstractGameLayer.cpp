@@ -1,8 +1,9 @@
-#include "app/AbstractGameLayer.h"
+#include "core/AbstractGameLayer.h"
 
 #include <algorithm>
 
-#include "app/Utils.h"
+#include "core/ScreenTable.h"
+#include "core/Utils.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -36,7 +37,7 @@ void AbstractGameLayer::onKeyReleased(engine::Key key) {
 }
 
 void AbstractGameLayer::openScene(engine::Scene* scene, SceneTransitionDirection direction) {
-  if (!scene) return;
+  if (!scene || leaving) return;
   engine::SlideEdge edge;
   switch (direction) {
     case SceneTransitionDirection::FromRight: edge = engine::SlideEdge::Right; break;
@@ -44,8 +45,21 @@ void AbstractGameLayer::openScene(engine::Scene* scene, SceneTransitionDirection
     default: return;  // the game keeps no log, so an illegal direction is only ignored
   }
   engine::Scene* transition = engine::SlideInTransition::create(kTransitionSeconds, scene, edge);
-  if (transition) engine::Director::shared().replaceScene(transition);
+  if (!transition) return;
+  leaving = true;
+  engine::Director::shared().replaceScene(transition);
 }
+
+void AbstractGameLayer::openScreen(int tag, SceneTransitionDirection direction) {
+  if (leaving) return;
+  AbstractGameLayer* screen = ScreenTable::create(tag);
+  if (!screen) return;
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(screen);
+  openScene(scene, direction);
+}
+
+void AbstractGameLayer::goHome() { openScreen(ScreenTable::kHome, SceneTransitionDirection::FromLeft); }
 
 void AbstractGameLayer::stopAllSounds() { Utils::stopSound(0); }
 

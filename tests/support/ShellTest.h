@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/MenuLayer.h"
-#include "app/Utils.h"
+#include "shell/MenuLayer.h"
+#include "core/Utils.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/LocalizationManager.h"
-#include "app/Settings.h"
-#include "app/Utils.h"
+#include "core/LocalizationManager.h"
+#include "core/Settings.h"
+#include "core/Utils.h"
 #include "engine/Audio.h"
-#include "tests/app/ShellTest.h"
+#include "tests/support/ShellTest.h"
 
 namespace {
 

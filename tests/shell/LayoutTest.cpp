@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "app/AboutLayer.h"
-#include "app/GameMenu.h"
-#include "app/MenuLayer.h"
-#include "app/SplashscreenLayer.h"
-#include "app/SubMenuPanel.h"
+#include "shell/AboutLayer.h"
+#include "core/GameMenu.h"
+#include "shell/MenuLayer.h"
+#include "shell/SplashscreenLayer.h"
+#include "shell/SubMenuPanel.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "tests/app/ShellTest.h"
+#include "tests/support/ShellTest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The first screen: the splash picture with the logo of the current language for 3 s,
 // then the main menu slides in. Back does nothing here.
 
-#include "app/AbstractGameLayer.h"
+#include "core/AbstractGameLayer.h"
 
 class SplashscreenLayer : public AbstractGameLayer {
  public:

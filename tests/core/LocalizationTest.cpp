@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "app/LocalizationManager.h"
-#include "app/MenuLayer.h"
-#include "app/Settings.h"
-#include "app/SplashscreenLayer.h"
+#include "core/LocalizationManager.h"
+#include "shell/MenuLayer.h"
+#include "core/Settings.h"
+#include "shell/SplashscreenLayer.h"
 #include "engine/ImageButton.h"
 #include "engine/KeyValueStore.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
-#include "tests/app/ShellTest.h"
+#include "tests/support/ShellTest.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/AboutLayer.h"
-#include "app/MenuLayer.h"
-#include "app/Settings.h"
-#include "app/SubMenuPanel.h"
+#include "shell/AboutLayer.h"
+#include "shell/MenuLayer.h"
+#include "core/Settings.h"
+#include "shell/SubMenuPanel.h"
 #include "engine/ImageButton.h"
 #include "engine/Sprite.h"
 #include "games/GameMapLayer.h"
-#include "tests/app/ShellTest.h"
+#include "tests/support/ShellTest.h"
 
 namespace {
 

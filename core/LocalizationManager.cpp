@@ -1,6 +1,6 @@
-#include "app/LocalizationManager.h"
+#include "core/LocalizationManager.h"
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "engine/FileSystem.h"
 #include "engine/KeyValueStore.h"
 #include "engine/NotificationCenter.h"

@@ -1,12 +1,12 @@
-#include "app/MenuLayer.h"
+#include "shell/MenuLayer.h"
 
 #include <initializer_list>
 
-#include "app/AboutLayer.h"
-#include "app/LocalizationManager.h"
-#include "app/Settings.h"
-#include "app/SubMenuPanel.h"
-#include "games/GameMapLayer.h"
+#include "shell/AboutLayer.h"
+#include "core/LocalizationManager.h"
+#include "core/ScreenTable.h"
+#include "core/Settings.h"
+#include "shell/SubMenuPanel.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
@@ -126,7 +126,7 @@ void MenuLayer::selectedMathOperationsItem(engine::ImageButton*) {
 
 void MenuLayer::selectedGamesItem(engine::ImageButton*) {
   hideSubPanels();
-  openScene(GameMapLayer::gameSceneWithRandomGame(), SceneTransitionDirection::FromRight);
+  openScreen(ScreenTable::kGameHost, SceneTransitionDirection::FromRight);
 }
 
 void MenuLayer::selectedAboutItem(engine::ImageButton*) {
@@ -135,13 +135,8 @@ void MenuLayer::selectedAboutItem(engine::ImageButton*) {
 }
 
 void MenuLayer::menuItemSelected(engine::ImageButton* sender) {
-  AbstractGameLayer* section = nullptr;
-  switch (sender->tag()) {
-    // Each section screen is wired here by its tag as it joins the game.
-    default:
-      break;
-  }
-  if (section) openScene(sceneWith(section), SceneTransitionDirection::FromRight);
+  // Sections are found by their button's tag; a section not built yet does nothing.
+  openScreen(sender->tag(), SceneTransitionDirection::FromRight);
 }
 
 void MenuLayer::changeLanguage(engine::ImageButton* sender) {

@@ -1,8 +1,8 @@
-#include "app/GameMenu.h"
+#include "core/GameMenu.h"
 
-#include "app/AbstractGameLayer.h"
-#include "app/LocalizationManager.h"
-#include "app/Settings.h"
+#include "core/AbstractGameLayer.h"
+#include "core/LocalizationManager.h"
+#include "core/Settings.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"

@@ -1,0 +1,35 @@
+#pragma once
+// The one place where screens of different families find one another. Start-up fills it
+// with a factory per screen; the menu opens a section or the game host by its tag, and
+// every screen goes home through it, so no screen family includes another.
+
+#include <functional>
+
+class AbstractGameLayer;
+
+namespace ScreenTable {
+
+// The tags of the screens a family opens without knowing them. Sections keep the tags
+// of their menu buttons.
+enum ScreenTag : int {
+  kHome = 1,
+  kGameHost = 2,
+  kLearnNumbers = 1771,
+  kLearnDozens = 1772,
+  kLearnBigNumbers = 1773,
+  kLearnAddition = 1774,
+  kLearnSubtraction = 1775,
+  kLearnCompare = 1776,
+};
+
+using Factory = std::function<AbstractGameLayer*()>;
+
+// Replaces the factory of tag; an empty factory removes it.
+void setFactory(int tag, Factory factory);
+// A fresh screen for tag, or null when none is registered or its factory fails.
+AbstractGameLayer* create(int tag);
+bool has(int tag);
+// Forgets every factory (tests start from an empty table).
+void clear();
+
+}  // namespace ScreenTable
