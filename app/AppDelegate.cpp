@@ -1,6 +1,8 @@
 #include "app/AppDelegate.h"
 
 #include "app/ScreenRegistry.h"
+#include "core/Random.h"
+#include "engine/Clock.h"
 #include "shell/SplashscreenLayer.h"
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
@@ -38,6 +40,8 @@ bool AppDelegate::didFinishLaunching() {
   }
   files.addSearchPath("sounds");
 
+  // Seeded once, from the clock (the simulated one headless, so a run with --epoch repeats).
+  Random::seed(engine::Clock::wholeSecondsNow());
   registerScreens();
   director.setStatisticsShown(false);
   director.setFrameInterval(1.0 / 60);

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/Random.h"
 #include "core/LocalizationManager.h"
 #include "core/Settings.h"
 #include "engine/Action.h"
 #include "engine/Audio.h"
-#include "engine/Clock.h"
 #include "engine/FileSystem.h"
 #include "engine/Node.h"
 
@@ -53,10 +53,7 @@ const std::vector<tagElement> kElements = {
 // Shuffles from the front with the shared generator and plays the first phrase; the
 // draws happen even with sound off, so the generator's sequence does not depend on it.
 void playShuffledFirst(std::vector<std::string> phrases) {
-  for (size_t i = 1; i < phrases.size(); ++i) {
-    size_t j = static_cast<size_t>(lrand48()) % (i + 1);
-    std::swap(phrases[i], phrases[j]);
-  }
+  Random::shuffleFromFront(phrases);
   Utils::playSound(phrases.front());
 }
 
@@ -87,8 +84,7 @@ void Utils::playRandomCorrectPhrase() { playShuffledFirst(kCorrectPhrases); }
 void Utils::playRandomWrongPhrase() { playShuffledFirst(kWrongPhrases); }
 
 tagElement Utils::getRandomElement() {
-  srand48(engine::Clock::wholeSecondsNow());
-  return kElements[static_cast<size_t>(lrand48()) % kElements.size()];
+  return kElements[static_cast<size_t>(Random::below(static_cast<long>(kElements.size())))];
 }
 
 std::vector<std::string> Utils::createVectorWithObjects(const char* first, ...) {

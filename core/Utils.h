@@ -29,8 +29,7 @@ class Utils {
   static void playRandomCorrectPhrase();
   static void playRandomWrongPhrase();
 
-  // One of the eleven kinds. Reseeds the shared generator from the clock's whole
-  // seconds, so two calls within one second give the same kind.
+  // One of the eleven kinds, drawn from the shared generator.
   static tagElement getRandomElement();
 
   // The strings up to a terminating null pointer; first null gives an empty list.

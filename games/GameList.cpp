@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/MissedSign.h"
+#include "core/Random.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ const std::vector<GameEntry>& registry() {
 AbstractMiniGame* GameList::getRandomGame() {
   std::vector<GameType> types;
   for (const GameEntry& entry : registry()) types.push_back(entry.type);
-  // The generator is not reseeded here: the games seed it themselves.
-  for (size_t i = 1; i < types.size(); ++i) {
-    size_t j = static_cast<size_t>(lrand48() % static_cast<long>(i + 1));
-    std::swap(types[i], types[j]);
-  }
+  Random::shuffleFromFront(types);
   return createGame(types.front());
 }
 

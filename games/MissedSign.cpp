@@ -3,23 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/Random.h"
 #include "core/Utils.h"
 #include "engine/Actions.h"
-#include "engine/Clock.h"
 #include "engine/NotificationCenter.h"
 
 namespace {
 
-void reseed() { srand48(engine::Clock::wholeSecondsNow()); }
-
-// For i from 1 to the last index, swap element i with one at or before it.
-template <class T>
-void shuffleFromFront(std::vector<T>& list) {
-  for (size_t i = 1; i < list.size(); ++i) {
-    size_t j = static_cast<size_t>(lrand48() % static_cast<long>(i + 1));
-    std::swap(list[i], list[j]);
-  }
-}
 
 void removeSign(std::vector<std::string>& signs, const std::string& sign) {
   signs.erase(std::remove(signs.begin(), signs.end(), sign), signs.end());
@@ -44,7 +34,6 @@ void MissedSign::onCancelButtonClick(engine::Object*) {
 }
 
 void MissedSign::initGame() {
-  reseed();
   const float Lw = layerSize.width, Lh = layerSize.height;
 
   fieldRow.left = Lw * 0.1f;
@@ -74,7 +63,7 @@ void MissedSign::initGame() {
   cardSize = engine::Size(firstAnswerRow.size.width * 0.18f, firstAnswerRow.size.height * 0.9f);
   cardSpacing = cardSize.width * 0.1f;
 
-  startNewGame(static_cast<MissedSignType>(lrand48() % 3));
+  startNewGame(static_cast<MissedSignType>(Random::below(3)));
 
   engine::TouchListener listener;
   listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
@@ -94,7 +83,6 @@ void MissedSign::startNewGame(MissedSignType type) {
   clickedCards.clear();
   std::vector<std::string> signs = getAllSigns();
 
-  reseed();
   std::vector<CardInfo> answers;
   std::vector<CardInfo> task;
   switch (type) {
@@ -102,8 +90,8 @@ void MissedSign::startNewGame(MissedSignType type) {
       rightSign = "+";
       removeSign(signs, rightSign);
       answers.emplace_back(SignedCardType::Sign, rightSign, kRightAnswerTag);
-      const int n = static_cast<int>(lrand48() % 20) + 1;
-      const int b = static_cast<int>(lrand48() % n);
+      const int n = static_cast<int>(Random::below(20)) + 1;
+      const int b = static_cast<int>(Random::below(n));
       const int a = n - b;
       if (b == 0) removeSign(signs, "-");  // a - 0 = a would be right too
       task = createTaskInfo(a, b, n);
@@ -113,8 +101,8 @@ void MissedSign::startNewGame(MissedSignType type) {
       rightSign = "-";
       removeSign(signs, rightSign);
       answers.emplace_back(SignedCardType::Sign, rightSign, kRightAnswerTag);
-      const int n = static_cast<int>(lrand48() % 20) + 1;
-      const int k = static_cast<int>(lrand48() % n);
+      const int n = static_cast<int>(Random::below(20)) + 1;
+      const int k = static_cast<int>(Random::below(n));
       const int b = n - k - 1;
       const int d = k + 1;
       if (b == 0) removeSign(signs, "+");  // n + 0 = n would be right too
@@ -122,8 +110,8 @@ void MissedSign::startNewGame(MissedSignType type) {
       break;
     }
     case MissedSignType::Comparison: {
-      const int a = static_cast<int>(lrand48() % 21);
-      const int b = static_cast<int>(lrand48() % 21);
+      const int a = static_cast<int>(Random::below(21));
+      const int b = static_cast<int>(Random::below(21));
       rightSign = a == b ? "=" : (a < b ? "<" : ">");
       removeSign(signs, rightSign);
       answers.emplace_back(SignedCardType::Sign, rightSign, kRightAnswerTag);
@@ -151,7 +139,7 @@ void MissedSign::startNewGame(MissedSignType type) {
   }
 
   for (const std::string& sign : signs) answers.emplace_back(SignedCardType::Sign, sign, kOtherAnswerTag);
-  shuffleFromFront(answers);
+  Random::shuffleFromFront(answers);
   const int c = static_cast<int>(answers.size());
   const int m = (c + 1) / 2;
   addSigns(answers, firstAnswerRow, m, 0);
@@ -162,7 +150,6 @@ void MissedSign::startNewGame(MissedSignType type) {
 }
 
 void MissedSign::addSigns(const std::vector<CardInfo>& list, GameRow row, int count, int first) {
-  reseed();
   const float w = (row.size.width - (count - 1) * cardSpacing - 2 * rowMargin) / count;
   for (int i = 0; i < count; ++i) {
     const CardInfo& info = list[first + i];
@@ -180,7 +167,7 @@ void MissedSign::addSigns(const std::vector<CardInfo>& list, GameRow row, int co
     // Cards of a row never line up exactly: each sits a whole number of units in.
     const float free = w - cardSize.width;
     const long j = static_cast<long>(free);
-    const long jitter = j != 0 ? lrand48() % j : 0;
+    const long jitter = Random::below(j);
     addChildToLayer(card, {cell.centerX - free * 0.5f + jitter, cell.centerY}, cardSize);
   }
 }

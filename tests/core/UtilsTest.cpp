@@ -1,12 +1,15 @@
 // Sounds, random phrases and random kinds of counting pictures.
 
+#include <map>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/LocalizationManager.h"
+#include "core/Random.h"
 #include "core/Settings.h"
 #include "core/Utils.h"
 #include "engine/Audio.h"
@@ -88,38 +91,27 @@ TEST_F(UtilsTest, SoundOffStillShufflesThePhrases) {
   EXPECT_TRUE(soundLog().empty());
 }
 
-TEST_F(UtilsTest, RandomKindsFollowTheSimulatedClockInWholeSeconds) {
-  tagElement first = Utils::getRandomElement();
-  runner->advance(0.5);
-  tagElement sameSecond = Utils::getRandomElement();
-  EXPECT_EQ(first.images, sameSecond.images);
-
-  // Each call reseeds, so the kind is the one the second's seed gives.
-  std::vector<std::vector<std::string>> kinds;
-  for (int i = 0; i < 40; ++i) {
-    runner->advance(1);
-    kinds.push_back(Utils::getRandomElement().images);
-    EXPECT_FALSE(kinds.back().empty());
-  }
-  size_t distinct = 0;
-  for (size_t i = 0; i < kinds.size(); ++i) {
-    bool seen = false;
-    for (size_t j = 0; j < i; ++j) seen = seen || kinds[j] == kinds[i];
-    if (!seen) ++distinct;
-  }
-  EXPECT_GT(distinct, 5u);
-}
-
-TEST_F(UtilsTest, RandomKindIsTheSeededDrawAmongTheEleven) {
-  srand48(1000000);
-  long draw = lrand48();
+// The kind is the next draw of the one generator: the clock never reseeds it, so kinds
+// drawn within one second differ and every kind comes up about as often as the others.
+TEST_F(UtilsTest, RandomKindsComeFromTheSharedGeneratorEvenly) {
   const char* const firstImages[] = {
       "learn.dozens/apple/apple_gold.png",    "learn.dozens/banana/banana.png",     "learn.dozens/cake/cake_blue.png",
       "learn.dozens/candy/candy_blue.png",    "learn.dozens/carrot/carrots.png",    "learn.dozens/flower/flower_blue.png",
       "learn.dozens/mushroom/mushroom.png",   "learn.dozens/pear/pear_gold.png",    "learn.dozens/sheet/sheet_gold.png",
       "learn.dozens/snowflake/snowflake_blue.png", "learn.dozens/star/star_blue.png"};
-  // The runner's clock starts at the fixture's epoch, 1000000 s.
+  Random::seed(7);
+  long draw = lrand48();
+  Random::seed(7);
   EXPECT_EQ(Utils::getRandomElement().images.front(), firstImages[draw % 11]);
+
+  std::map<std::string, int> counts;
+  const int kDraws = 11000;
+  for (int i = 0; i < kDraws; ++i) counts[Utils::getRandomElement().images.front()]++;
+  ASSERT_EQ(counts.size(), 11u);
+  // Chi-square with 10 degrees of freedom: 29.6 is exceeded by chance once in a thousand.
+  double chiSquare = 0;
+  for (const auto& [kind, count] : counts) chiSquare += (count - 1000.0) * (count - 1000.0) / 1000.0;
+  EXPECT_LT(chiSquare, 29.6);
 }
 
 TEST(UtilsLists, CreateVectorWithObjectsStopsAtTheNull) {
