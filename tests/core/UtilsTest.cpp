@@ -1,6 +1,5 @@
 // Sounds, random phrases and random kinds of counting pictures.
 
-#include <map>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
