@@ -2,6 +2,7 @@
 
 #include "app/ScreenRegistry.h"
 #include "core/Random.h"
+#include "core/Settings.h"
 #include "engine/Clock.h"
 #include "shell/SplashscreenLayer.h"
 #include "engine/Director.h"
@@ -42,6 +43,7 @@ bool AppDelegate::didFinishLaunching() {
 
   // Seeded once, from the clock (the simulated one headless, so a run with --epoch repeats).
   Random::seed(engine::Clock::wholeSecondsNow());
+  Settings::takeLanguageOfThisRun();
   registerScreens();
   director.setStatisticsShown(false);
   director.setFrameInterval(1.0 / 60);

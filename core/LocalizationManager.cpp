@@ -57,7 +57,7 @@ void LocalizationManager::changeLocalTo(Local local) {
 
 Local LocalizationManager::getLocal() {
   auto& store = engine::KeyValueStore::shared();
-  if (!store.getBool(kFirstRunKey, true)) return Settings::getCurrentLocal();
+  if (!store.getBool(kFirstRunKey, true) || Settings::hasLanguageOfThisRun()) return Settings::getCurrentLocal();
   store.setBool(kFirstRunKey, false);
   return Settings::getDefaultLanguage();
 }

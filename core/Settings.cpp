@@ -2,6 +2,7 @@
 
 #include "engine/FileSystem.h"
 #include "engine/KeyValueStore.h"
+#include "engine/LaunchOptions.h"
 
 namespace {
 
@@ -12,13 +13,26 @@ const int kNoLanguage = -1;
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::shared(); }
 
+// -1 when the command line asked for no language (or the user has chosen one since).
+int languageOfThisRun = kNoLanguage;
+
 }  // namespace
 
 bool Settings::isSoundEnabled() { return store().getBool(kSoundEnabledKey, true); }
 
 void Settings::setSoundEnabled(bool enabled) { store().setBool(kSoundEnabledKey, enabled); }
 
+void Settings::takeLanguageOfThisRun() {
+  const std::string& asked = engine::launchOptions().language;
+  languageOfThisRun = asked == "ru"   ? static_cast<int>(Local::Russian)
+                      : asked == "en" ? static_cast<int>(Local::English)
+                                      : kNoLanguage;
+}
+
+bool Settings::hasLanguageOfThisRun() { return languageOfThisRun != kNoLanguage; }
+
 Local Settings::getCurrentLocal() {
+  if (hasLanguageOfThisRun()) return static_cast<Local>(languageOfThisRun);
   // A value that is no language (a damaged or foreign settings file) counts as unset,
   // so every screen can rely on getting one of the two languages.
   int stored = store().getInteger(kLanguageKey, kNoLanguage);
@@ -28,7 +42,10 @@ Local Settings::getCurrentLocal() {
   return getDefaultLanguage();
 }
 
-void Settings::setCurrentLocal(Local local) { store().setInteger(kLanguageKey, static_cast<int>(local)); }
+void Settings::setCurrentLocal(Local local) {
+  languageOfThisRun = kNoLanguage;
+  store().setInteger(kLanguageKey, static_cast<int>(local));
+}
 
 Local Settings::getDefaultLanguage() {
   return engine::FileSystem::shared().systemLanguage() == "ru" ? Local::Russian : Local::English;

@@ -9,9 +9,15 @@ class Settings {
   static bool isSoundEnabled();  // true until switched off
   static void setSoundEnabled(bool enabled);
 
-  // The language the user chose; the device's language until one is chosen.
+  // The language of this run: the one asked for on the command line, else the one the
+  // user chose, else the device's language.
   static Local getCurrentLocal();
+  // Stores the user's choice; it also ends a language asked for on the command line.
   static void setCurrentLocal(Local local);
+  // Takes the command line's language for this run (none when it named none); nothing
+  // of it is stored.
+  static void takeLanguageOfThisRun();
+  static bool hasLanguageOfThisRun();
   // Russian on a Russian device, English on any other.
   static Local getDefaultLanguage();
 

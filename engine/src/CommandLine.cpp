@@ -32,23 +32,44 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* commandLineUsage() {
-  return "usage: count-along [--size WxH]\n"
-         "       count-along --headless [--size WxH] --script FILE [--sound-log FILE] [--epoch SECONDS]\n"
-         "       count-along --help\n";
+  return "usage: count-along [--size WxH] [--fullscreen] [--lang en|ru]\n"
+         "       count-along --headless [--size WxH] [--lang en|ru] --script FILE [--sound-log FILE] [--epoch SECONDS]\n"
+         "       count-along --help | --version\n"
+         "\n"
+         "  --size WxH         window (or headless screen) size in pixels, default 1280x720\n"
+         "  --fullscreen       start full screen (F11 switches back and forth)\n"
+         "  --lang en|ru       English or Russian for this run; the saved choice stays\n"
+         "  --headless         run without a display on a simulated clock, driven by a script\n"
+         "  --script FILE      the headless script: one 'TIME VERB ARGS' step a line\n"
+         "  --sound-log FILE   headless: write a line per sound played or stopped\n"
+         "  --epoch SECONDS    headless: the simulated clock's start, in seconds\n"
+         "  --help             this text\n"
+         "  --version          the program's version\n";
 }
+
+const char* programVersion() { return "count-along " COUNT_ALONG_VERSION; }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& commandLine, std::string& error) {
   commandLine = CommandLine();
-  bool headless = false, help = false, epochGiven = false;
+  bool headless = false, help = false, version = false, epochGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string flag = argv[i];
-    bool takesValue = flag == "--size" || flag == "--script" || flag == "--sound-log" || flag == "--epoch";
+    bool takesValue = flag == "--size" || flag == "--script" || flag == "--sound-log" || flag == "--epoch" ||
+                      flag == "--lang";
     if (flag == "--headless") {
       headless = true;
       continue;
     }
     if (flag == "--help" || flag == "-h") {
       help = true;
+      continue;
+    }
+    if (flag == "--version") {
+      version = true;
+      continue;
+    }
+    if (flag == "--fullscreen") {
+      commandLine.fullscreen = true;
       continue;
     }
     if (!takesValue) {
@@ -65,6 +86,13 @@ bool parseCommandLine(int argc, char** argv, CommandLine& commandLine, std::stri
         error = "bad size '" + value + "' (expected WxH, for example 1280x720)";
         return false;
       }
+      commandLine.sizeGiven = true;
+    } else if (flag == "--lang") {
+      if (value != "en" && value != "ru") {
+        error = "bad language '" + value + "' (expected en or ru)";
+        return false;
+      }
+      commandLine.language = value;
     } else if (flag == "--script") {
       commandLine.scriptPath = value;
     } else if (flag == "--sound-log") {
@@ -81,6 +109,10 @@ bool parseCommandLine(int argc, char** argv, CommandLine& commandLine, std::stri
     commandLine.mode = CommandLine::Mode::Help;
     return true;
   }
+  if (version) {
+    commandLine.mode = CommandLine::Mode::Version;
+    return true;
+  }
   if (!headless) {
     const char* headlessOnly = !commandLine.scriptPath.empty()     ? "--script"
                                : !commandLine.soundLogPath.empty() ? "--sound-log"
@@ -91,6 +123,10 @@ bool parseCommandLine(int argc, char** argv, CommandLine& commandLine, std::stri
       return false;
     }
     return true;
+  }
+  if (commandLine.fullscreen) {
+    error = "--fullscreen needs a window, not --headless";
+    return false;
   }
   if (commandLine.scriptPath.empty()) {
     error = "--headless needs --script FILE";

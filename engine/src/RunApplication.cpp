@@ -9,6 +9,7 @@
 #include "ScriptRunner.h"
 #include "engine/Application.h"
 #include "engine/HeadlessRunner.h"
+#include "engine/LaunchOptions.h"
 #include "platform/DesktopPlatform.h"
 
 namespace engine {
@@ -63,12 +64,22 @@ int runApplication(Application& application, int argc, char** argv) {
     case CommandLine::Mode::Help:
       std::fputs(commandLineUsage(), stdout);
       return 0;
+    case CommandLine::Mode::Version:
+      std::printf("%s\n", programVersion());
+      return 0;
     case CommandLine::Mode::Headless:
+      setLaunchOptions(LaunchOptions{commandLine.language});
       return runHeadless(application, commandLine);
     case CommandLine::Mode::Desktop:
       break;
   }
-  return runDesktop(application, commandLine.width, commandLine.height);
+  setLaunchOptions(LaunchOptions{commandLine.language});
+  DesktopOptions desktop;
+  desktop.width = commandLine.width;
+  desktop.height = commandLine.height;
+  desktop.sizeGiven = commandLine.sizeGiven;
+  desktop.fullscreen = commandLine.fullscreen;
+  return runDesktop(application, desktop);
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "core/Settings.h"
+#include "core/LocalizationManager.h"
 #include "engine/KeyValueStore.h"
+#include "engine/LaunchOptions.h"
 #include "tests/support/ShellTest.h"
 
 namespace {
@@ -79,5 +81,33 @@ INSTANTIATE_TEST_SUITE_P(Values, StoredLanguage,
                                            StoredLanguageCase{2, "en_US.UTF-8", Local::English},
                                            StoredLanguageCase{-1, "ru_RU.UTF-8", Local::Russian},
                                            StoredLanguageCase{1000, "en_US.UTF-8", Local::English}));
+
+}  // namespace
+
+namespace {
+
+// A language asked for on the command line speaks for this run only: the saved choice
+// stays, and a choice the child makes during the run is saved as usual.
+TEST_F(ShellTest, TheCommandLineLanguageLastsOneRunAndStoresNothing) {
+  setenv("LANG", "en_US.UTF-8", 1);
+  Settings::setCurrentLocal(Local::English);
+  engine::setLaunchOptions(engine::LaunchOptions{"ru"});
+  launch();
+  engine::setLaunchOptions(engine::LaunchOptions{});
+  EXPECT_EQ(Settings::getCurrentLocal(), Local::Russian);
+  EXPECT_EQ(LocalizationManager::getInstanse()->getStringForKey("SOUND_PREFIX_PATH"), "ru/");
+  EXPECT_EQ(engine::KeyValueStore::shared().getInteger("key_setting_language", -1), 0);
+
+  engine::KeyValueStore::shared().reload();
+  launch();
+  EXPECT_EQ(Settings::getCurrentLocal(), Local::English);
+
+  engine::setLaunchOptions(engine::LaunchOptions{"ru"});
+  launch();
+  engine::setLaunchOptions(engine::LaunchOptions{});
+  LocalizationManager::changeLocalTo(Local::English);
+  EXPECT_EQ(Settings::getCurrentLocal(), Local::English);
+  EXPECT_EQ(engine::KeyValueStore::shared().getInteger("key_setting_language", -1), 0);
+}
 
 }  // namespace

@@ -50,7 +50,10 @@ TEST_F(CommandLineTest, BadArgumentsExitWithTwoAndOneLineBeforeLaunching) {
   std::string bad = (folder_ / "bad.script").string();
   std::ofstream(bad) << "0 quit\n1 fly\n";
   std::vector<std::vector<std::string>> cases = {
-      {"--fullscreen"},
+      {"--headless", "--fullscreen", "--script", good},
+      {"--lang"},
+      {"--lang", "de"},
+      {"--headless", "--script", good, "--lang", "EN"},
       {"extra"},
       {"--size"},
       {"--size", "1280"},
@@ -83,14 +86,23 @@ TEST_F(CommandLineTest, BadArgumentsExitWithTwoAndOneLineBeforeLaunching) {
   EXPECT_NE(run(app, {"--headless", "--script", bad}).errors.find("line 2"), std::string::npos);
 }
 
-TEST_F(CommandLineTest, HelpSucceedsWithoutLaunching) {
-  TouchRecordingApp app;
-  ::testing::internal::CaptureStdout();
-  Outcome outcome = run(app, {"--help"});
-  std::string usage = ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(outcome.code, 0);
-  EXPECT_NE(usage.find("--headless"), std::string::npos);
-  EXPECT_EQ(app.launches, 0);
+TEST_F(CommandLineTest, HelpAndVersionSucceedWithoutLaunching) {
+  struct Case {
+    const char* flag;
+    std::vector<std::string> mustSay;
+  } cases[] = {
+      {"--help", {"--headless", "--fullscreen", "--lang en|ru", "--version", "--size", "--epoch"}},
+      {"--version", {"count-along 0."}},
+  };
+  for (const Case& c : cases) {
+    TouchRecordingApp app;
+    ::testing::internal::CaptureStdout();
+    Outcome outcome = run(app, {c.flag});
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(outcome.code, 0) << c.flag;
+    for (const std::string& word : c.mustSay) EXPECT_NE(out.find(word), std::string::npos) << c.flag << ": " << word;
+    EXPECT_EQ(app.launches, 0) << c.flag;
+  }
 }
 
 TEST_F(CommandLineTest, HeadlessRunsTheScriptOnTheAskedScreen) {

@@ -27,8 +27,8 @@ constexpr Uint32 kBackgroundPollMs = 100;
 
 class DesktopPlatform {
  public:
-  DesktopPlatform(Application& application, int width, int height)
-      : application_(application), width_(width), height_(height) {}
+  DesktopPlatform(Application& application, const DesktopOptions& options)
+      : application_(application), width_(options.width), height_(options.height), options_(options) {}
   ~DesktopPlatform();
   int run();
 
@@ -41,6 +41,7 @@ class DesktopPlatform {
 
   Application& application_;
   int width_, height_;  // the logical size: the visible size stays what it was at launch
+  DesktopOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;  // draws on renderer_; goes before it
@@ -75,8 +76,18 @@ bool DesktopPlatform::open() {
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
+  Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
+  if (options_.fullscreen) {
+    windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen lays the game out for the display itself unless a size was asked for.
+    SDL_DisplayMode display;
+    if (!options_.sizeGiven && SDL_GetDesktopDisplayMode(0, &display) == 0 && display.w > 0 && display.h > 0) {
+      width_ = display.w;
+      height_ = display.h;
+    }
+  }
   window_ = SDL_CreateWindow("Count Along", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
-                             SDL_WINDOW_RESIZABLE);
+                             windowFlags);
   if (!window_) {
     std::fprintf(stderr, "count-along: cannot open a window: %s\n", SDL_GetError());
     return false;
@@ -238,8 +249,8 @@ int DesktopPlatform::run() {
 
 }  // namespace
 
-int runDesktop(Application& application, int width, int height) {
-  DesktopPlatform platform(application, width, height);
+int runDesktop(Application& application, const DesktopOptions& options) {
+  DesktopPlatform platform(application, options);
   return platform.run();
 }
 
