@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, skipping those already present.
 #   install-deps.sh build   - to build and play
-#   install-deps.sh test    - to build, run every test and regenerate the assets
+#   install-deps.sh test    - to build, run every test, regenerate the assets and package
+# What apt-get says goes to a log file; one line says what is installed.
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   rapidjson-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev)
 tool_packages=(festival festvox-us-slt-hts festvox-ru sox libsox-fmt-mp3 lame librsvg2-bin
-  python3 python3-cairo python3-pil python3-fonttools fonts-sil-andika xvfb xdotool imagemagick)
+  python3 python3-cairo python3-pil python3-fonttools fonts-sil-andika xvfb xdotool imagemagick
+  desktop-file-utils appstream lintian dpkg-dev file)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-build}" = test ]; then wanted+=("${tool_packages[@]}"); fi
@@ -18,9 +20,15 @@ for p in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+log="${TMPDIR:-/tmp}/count-along-install-deps.log"
+echo "Installing ${#missing[@]} Debian package(s): ${missing[*]} (log: $log)"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 # Another installer may hold the package lock for a while: wait for it rather than fail.
-"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}"
+if ! { "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq &&
+       DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}"
+     } > "$log" 2>&1; then
+  echo "install-deps: installing the packages failed; the last lines of $log:" >&2
+  tail -n 15 "$log" >&2
+  exit 1
+fi

@@ -2,7 +2,10 @@
 # Builds the game and opens it in a window. Extra arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/run-logged.sh
 scripts/install-deps.sh build
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOUNT_ALONG_BENCH=OFF > /dev/null
-cmake --build build --target count-along assets -j"$(nproc)"
+run_logged "Configuring" build/logs/configure.log \
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOUNT_ALONG_BENCH=OFF
+run_logged "Building the game" build/logs/build.log \
+  cmake --build build --target count-along assets -j"$(nproc)"
 exec build/count-along "$@"

@@ -2,16 +2,26 @@
 # Builds everything and runs every test: once as shipped, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; the asset check regenerates
 # the asset tree into a temporary folder and compares it with the committed one.
+# Then builds the Debian package and checks it with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/run-logged.sh
 scripts/install-deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs")
+run_logged "Configuring" build/logs/configure.log cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_logged "Building" build/logs/build.log cmake --build build -j"$jobs"
+run_logged "Testing" build/logs/test.log bash -c "cd build && ctest --output-on-failure -j$jobs"
+grep -E 'tests passed|tests failed' build/logs/test.log
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOUNT_ALONG_SANITIZE=ON -DCOUNT_ALONG_BENCH=OFF > /dev/null
-cmake --build build-asan -j"$jobs" --target engine_tests game_tests count-along assets
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j"$jobs" -LE generator)
+run_logged "Configuring with the sanitizers" build-asan/logs/configure.log \
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOUNT_ALONG_SANITIZE=ON -DCOUNT_ALONG_BENCH=OFF
+run_logged "Building with the sanitizers" build-asan/logs/build.log \
+  cmake --build build-asan -j"$jobs" --target engine_tests game_tests count-along assets
+run_logged "Testing with the sanitizers" build-asan/logs/test.log bash -c \
+  "cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$jobs -LE 'generator|package'"
+grep -E 'tests passed|tests failed' build-asan/logs/test.log
+
+run_logged "Packaging" build/logs/package.log bash -c "cd build && rm -f count-along_*.deb && cpack -G DEB"
+run_logged "Checking the package" build/logs/lintian.log bash -c "lintian --fail-on error build/count-along_*.deb"
+echo "All tests passed; package: $(ls build/count-along_*.deb)"
