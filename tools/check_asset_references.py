@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from assetgen.tables import REQUIRED_KEYS  # noqa: E402
 
-CODE_DIRS = ("app", "games", "learning", "shelf")
+CODE_DIRS = ("app", "core", "shell", "games", "learning", "shelf")
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*\.(?:png|fnt|json|mp3))"')
 # Written by the game at run time into its writable folder, not shipped.
 NOT_ASSETS = {"img.png"}

@@ -1,0 +1,11 @@
+#include "learning/SliderAdapter.h"
+
+#include "engine/Texture.h"
+
+SliderAdapter::~SliderAdapter() { engine::TextureCache::shared().removeAll(); }
+
+void SliderAdapter::loaded(SliderEventArgs*) {}
+
+void SliderAdapter::selectionChanged(SliderSelectionChangedEventArgs*) {}
+
+void SliderAdapter::selectionChanging(SliderSelectionChangingEventArgs*) {}
