@@ -48,6 +48,10 @@ void AbstractGameLayer::openScene(engine::Scene* scene, SceneTransitionDirection
   if (!transition) return;
   leaving = true;
   engine::Director::shared().replaceScene(transition);
+  // A screen that is being left still slides on screen for a moment, but nothing of it
+  // may start a sound or take a touch any more: a drop that lands, a timer or a held
+  // card would speak over the next screen. Its actions, timers and listeners end now.
+  cleanup();
 }
 
 void AbstractGameLayer::openScreen(int tag, SceneTransitionDirection direction) {

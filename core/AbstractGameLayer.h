@@ -27,7 +27,8 @@ class AbstractGameLayer : public engine::Layer {
   void openScreen(int tag, SceneTransitionDirection direction);
   // Back to a fresh home screen, entering from the left.
   void goHome();
-  // True once this screen has opened another one.
+  // True once this screen has opened another one; from then on its actions, timers and
+  // listeners have ended.
   bool isLeaving() const { return leaving; }
   // Stops the sound that plays, whichever screen started it.
   static void stopAllSounds();

@@ -11,6 +11,7 @@
 #include "engine/Audio.h"
 #include "engine/FileSystem.h"
 #include "engine/Node.h"
+#include "engine/NotificationCenter.h"
 
 namespace {
 
@@ -79,9 +80,15 @@ void Utils::playAction(engine::Node* node, engine::Action* action) {
   if (node && action) node->runAction(action);
 }
 
-void Utils::playRandomCorrectPhrase() { playShuffledFirst(kCorrectPhrases); }
+void Utils::playRandomCorrectPhrase() {
+  playShuffledFirst(kCorrectPhrases);
+  engine::NotificationCenter::shared().post(kRightAnswerPraised, nullptr);
+}
 
-void Utils::playRandomWrongPhrase() { playShuffledFirst(kWrongPhrases); }
+void Utils::playRandomWrongPhrase() {
+  playShuffledFirst(kWrongPhrases);
+  engine::NotificationCenter::shared().post(kWrongAnswerEncouraged, nullptr);
+}
 
 tagElement Utils::getRandomElement() {
   return kElements[static_cast<size_t>(Random::below(static_cast<long>(kElements.size())))];

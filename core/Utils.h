@@ -26,8 +26,14 @@ class Utils {
   static void stopSound(unsigned id);  // stops whatever plays; id is not needed
   static void playAction(engine::Node* node, engine::Action* action);
 
+  // Also posts kRightAnswerPraised (with no object), so the game host can let the praise
+  // be heard whole before the next task speaks.
   static void playRandomCorrectPhrase();
+  static constexpr const char* kRightAnswerPraised = "right answer praised";
+  // Also posts kWrongAnswerEncouraged (with no object), with sound on or off, so the game
+  // on screen can show the child a wrong answer that nobody hears.
   static void playRandomWrongPhrase();
+  static constexpr const char* kWrongAnswerEncouraged = "wrong answer encouraged";
 
   // One of the eleven kinds, drawn from the shared generator.
   static tagElement getRandomElement();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/LocalizationManager.h"
+#include "core/Utils.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
@@ -13,6 +14,8 @@
 namespace {
 
 const char* const kLanguageChanged = "change_language_notification_post";
+// Above everything a game adds: while answers are refused it takes every touch.
+const int kAnswerGateZ = 1000;
 
 // A missing picture has no size; leave its scale alone rather than make it infinite.
 float ratio(float wanted, float actual) { return actual > 0 ? wanted / actual : 1.0f; }
@@ -58,7 +61,9 @@ void AbstractMiniGame::prepaireLayerForGame() {
                          ratio(0.2431f * H, pad->contentSize().height)));
 
   buttonOK = engine::ImageButton::create("games/btn_ok_icon.png", "games/btn_ok_icon_selected.png",
-                                         [this](engine::ImageButton* sender) { onAcceptButtonClick(sender); });
+                                         [this](engine::ImageButton* sender) {
+                                           if (answersAccepted) onAcceptButtonClick(sender);
+                                         });
   const engine::Size padSize = pad->boundingBox().size;
   buttonOK->setPosition({W - 0.38f * padSize.width - 6.5f, 0.38f * padSize.height + 6});
   buttonOK->setScale(std::min(ratio(0.09942f * W, buttonOK->contentSize().width),
@@ -77,8 +82,70 @@ void AbstractMiniGame::prepaireLayerForGame() {
   buttonOKScale = buttonOK->scale();
   buttonOKScaleUp = buttonOKScale * 1.15f;
 
-  engine::NotificationCenter::shared().addObserver(this, kLanguageChanged,
-                                                   [this](engine::Object*) { updateTaskDiscription(); });
+  addTaskSoundButton();
+  addAnswerGate();
+
+  engine::NotificationCenter& center = engine::NotificationCenter::shared();
+  center.addObserver(this, kLanguageChanged, [this](engine::Object*) { updateTaskDiscription(); });
+  // Once the game has reported its end, nothing more of it is judged or spoken.
+  center.addObserver(this, kGameCompletedWithRightAnswer, [this](engine::Object*) { refuseAnswers(); }, this);
+  center.addObserver(this, kGameCanceled, [this](engine::Object*) { refuseAnswers(); }, this);
+  center.addObserver(this, Utils::kWrongAnswerEncouraged, [this](engine::Object*) {
+    if (answersAccepted && isRunning()) showWrongAnswer();
+  });
+}
+
+void AbstractMiniGame::addTaskSoundButton() {
+  const float W = visibleSize.width, H = visibleSize.height;
+  buttonTaskSound = engine::ImageButton::create("games/btn_task_sound.png", "games/btn_task_sound_selected.png",
+                                                [this](engine::ImageButton*) {
+                                                  if (answersAccepted) playTaskSound();
+                                                });
+  // In the top-right corner, level with the caption and clear of the in-game menu's tab.
+  buttonTaskSound->setScale(std::min(ratio(0.095f * W, buttonTaskSound->contentSize().width),
+                                     ratio(0.145f * H, buttonTaskSound->contentSize().height)));
+  buttonTaskSound->setPosition({W - 0.07f * W, 0.905f * H});
+  engine::Menu* menu = engine::Menu::create({buttonTaskSound});
+  menu->setPosition({0, 0});
+  taskSoundMenu = menu;
+  taskSoundMenu->setVisible(answersAccepted);
+  addChild(menu, 5);
+}
+
+void AbstractMiniGame::addAnswerGate() {
+  engine::Node* gate = engine::Node::create();
+  engine::TouchListener listener;
+  listener.onBegan = [this](const engine::Touch&) { return !answersAccepted; };
+  listener.swallowsTouches = true;
+  gate->setTouchListener(listener);
+  addChild(gate, kAnswerGateZ);
+}
+
+void AbstractMiniGame::acceptAnswers() {
+  answersAccepted = true;
+  taskSoundMenu->setVisible(true);
+}
+
+void AbstractMiniGame::refuseAnswers() {
+  answersAccepted = false;
+  taskSoundMenu->setVisible(false);
+}
+
+engine::Vec2 AbstractMiniGame::acceptButtonWorldPosition() const {
+  return buttonOK->convertToWorld({0.5f * buttonOK->contentSize().width, 0.5f * buttonOK->contentSize().height});
+}
+
+void AbstractMiniGame::showWrongAnswer() {
+  if (shaking) return;
+  shaking = true;
+  // Relative moves that add up to nothing, so the game ends where it was.
+  const float a = 0.012f * visibleSize.width;
+  engine::Action* shake = engine::Sequence::create(
+      {engine::MoveBy::create(0.05f, {a, 0}), engine::MoveBy::create(0.1f, {-2 * a, 0}),
+       engine::MoveBy::create(0.1f, {2 * a, 0}), engine::MoveBy::create(0.05f, {-a, 0}),
+       engine::CallBack::create([this] { shaking = false; })});
+  shake->setTag(kWrongAnswerShakeTag);
+  runAction(shake);
 }
 
 void AbstractMiniGame::showTaskDescription() {

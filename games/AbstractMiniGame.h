@@ -14,6 +14,7 @@ class AbstractMiniGame : public engine::Layer {
   static constexpr const char* kGameCanceled = "game canceled";
   static constexpr const char* kGameCompletedWithMistake = "game completed with mistake";  // reserved
   static constexpr int kFlickeringActionTag = 123;
+  static constexpr int kWrongAnswerShakeTag = 124;
 
   ~AbstractMiniGame() override;
   // Builds the frame, the caption and then the game's own content.
@@ -41,6 +42,16 @@ class AbstractMiniGame : public engine::Layer {
   void buttonOK_startFlickering();
   void buttonOK_stopFlickering();
 
+  // Whether the child's touches reach the task. The host refuses them while the game
+  // drops in and until its task is spoken, and the game refuses them itself once it has
+  // reported its end, so a task is judged once and only while it is still. The speaker
+  // button that says the task again is shown only while answers are accepted.
+  void acceptAnswers();
+  void refuseAnswers();
+  bool acceptsAnswers() const { return answersAccepted; }
+  // The centre of the OK button in world coordinates, where praise bursts from.
+  engine::Vec2 acceptButtonWorldPosition() const;
+
  protected:
   engine::Label* taskLabel = nullptr;         // child of the layer
   engine::ImageButton* buttonOK = nullptr;    // inside the frame's menu
@@ -48,4 +59,14 @@ class AbstractMiniGame : public engine::Layer {
   float buttonOKScaleUp = 0;                  // top of the pulse
   engine::Size layerSize;                     // content size, before the layer's own scale
   engine::Size visibleSize;                   // the engine's visible size at initialisation
+
+ private:
+  void addTaskSoundButton();
+  void addAnswerGate();
+  void showWrongAnswer();  // a short shake: the answer is seen to be wrong with sound off
+
+  engine::ImageButton* buttonTaskSound = nullptr;  // says the task again; inside its own menu
+  engine::Node* taskSoundMenu = nullptr;           // child of the layer; hidden while refusing
+  bool answersAccepted = true;
+  bool shaking = false;
 };

@@ -1,11 +1,14 @@
 #include "games/GameMapLayer.h"
 
 #include "core/GameMenu.h"
+#include "core/Utils.h"
 #include "engine/Actions.h"
+#include "engine/Audio.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
 #include "games/AbstractMiniGame.h"
 #include "games/GameList.h"
+#include "games/PraiseBurst.h"
 
 engine::Scene* GameMapLayer::gameSceneWithRandomGame() {
   engine::Scene* scene = engine::Scene::create();
@@ -34,6 +37,7 @@ void GameMapLayer::doInit() {
   addChild(background, 0);
   if (GameMenu* menu = GameMenu::create()) addChild(menu, 2);
   subscribeNotifications();
+  scheduleEveryFrame([this](float dt) { startTaskWhenQuiet(dt); });
 }
 
 void GameMapLayer::subscribeNotifications() {
@@ -43,12 +47,16 @@ void GameMapLayer::subscribeNotifications() {
                      [this](engine::Object* sender) { onGameCompletedWithRightAnswer(sender); });
   center.addObserver(this, AbstractMiniGame::kGameCompletedWithMistake,
                      [this](engine::Object* sender) { onGameCompletedWithWrongAnswer(sender); });
+  center.addObserver(this, Utils::kRightAnswerPraised, [this](engine::Object*) { nextTaskWaitsForPraise = true; });
 }
 
 void GameMapLayer::unsubscribeNotifications() { engine::NotificationCenter::shared().removeAllObservations(this); }
 
 void GameMapLayer::onGameCanceled(engine::Object*) { closeGameAndStartNew(); }
-void GameMapLayer::onGameCompletedWithRightAnswer(engine::Object*) { closeGameAndStartNew(); }
+void GameMapLayer::onGameCompletedWithRightAnswer(engine::Object* sender) {
+  if (sender && sender == currentGame && !gameIsFlyingOut) burstPraise();
+  closeGameAndStartNew();
+}
 void GameMapLayer::onGameCompletedWithWrongAnswer(engine::Object*) {}
 
 void GameMapLayer::closeGameAndStartNew() { slideCurrentGameOut(&GameMapLayer::onGameClosed_RemoveGameAndStartNew); }
@@ -56,7 +64,11 @@ void GameMapLayer::closeGameAndStartNew() { slideCurrentGameOut(&GameMapLayer::o
 void GameMapLayer::closeGame() { slideCurrentGameOut(&GameMapLayer::onGameClosed_RemoveGame); }
 
 void GameMapLayer::slideCurrentGameOut(void (GameMapLayer::*whenGone)()) {
-  if (!currentGame) return;
+  // A game that already flies out is not sent twice.
+  if (!currentGame || gameIsFlyingOut) return;
+  gameIsFlyingOut = true;
+  taskIsWaiting = false;
+  currentGame->refuseAnswers();
   const float H = visibleSize.height;
   currentGame->runAction(engine::Sequence::create(
       {engine::EaseExponentialIn::create(engine::MoveBy::create(0.25f, {0, H})),
@@ -71,6 +83,7 @@ void GameMapLayer::onGameClosed_RemoveGame() {
   leaving->autorelease();
   removeChild(leaving, true);
   currentGame = nullptr;
+  gameIsFlyingOut = false;
 }
 
 void GameMapLayer::onGameClosed_RemoveGameAndStartNew() {
@@ -82,12 +95,43 @@ void GameMapLayer::setGame(AbstractMiniGame* game) {
   if (currentGame) closeGame();
   currentGame = game;
   if (!game) return;
+  // Nothing of a game that is still dropping in is judged.
+  game->refuseAnswers();
   addChild(game, 1);
   const float H = visibleSize.height;
   game->setPosition(position() + engine::Vec2(0, H));
   game->runAction(engine::Sequence::create(
       {engine::EaseElasticInOut::create(engine::MoveBy::create(1.0f, {0, -H}), 0.3f),
-       engine::CallBack::create([game] { game->playTaskSound(); })}));
+       engine::CallBack::create([this, game] { onGameLanded(game); })}));
+}
+
+void GameMapLayer::onGameLanded(AbstractMiniGame* game) {
+  if (game != currentGame || gameIsFlyingOut || isLeaving()) return;
+  taskIsWaiting = true;
+  waitedForQuiet = 0;
+  startTaskWhenQuiet(0);
+}
+
+void GameMapLayer::startTaskWhenQuiet(float dt) {
+  if (!taskIsWaiting || !currentGame) return;
+  waitedForQuiet += dt;
+  // The praise of the last answer is heard whole (anything else that plays, such as the
+  // task of a game that was cancelled, is cut); a sound that never reports its end cannot hold
+  // the task back for ever.
+  if (nextTaskWaitsForPraise && engine::Audio::channel().isPlaying() && waitedForQuiet < kLongestPraiseWait) return;
+  taskIsWaiting = false;
+  nextTaskWaitsForPraise = false;
+  currentGame->acceptAnswers();
+  currentGame->playTaskSound();
+}
+
+void GameMapLayer::burstPraise() {
+  const float H = visibleSize.height;
+  PraiseBurst* burst = PraiseBurst::create(0.09f * H, 0.2f * H);
+  if (!burst) return;
+  burst->setPosition(convertToLocal(currentGame->acceptButtonWorldPosition()));
+  // Above the game that leaves; the next game, added later at the same z, drops in over it.
+  addChild(burst, 1);
 }
 
 void GameMapLayer::backKeyPressed() {

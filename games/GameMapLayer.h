@@ -30,12 +30,23 @@ class GameMapLayer : public AbstractGameLayer {
 
   AbstractMiniGame* getCurrentGame() const { return currentGame; }
 
+  // The longest the next task waits, after landing, for the praise before it to end.
+  static constexpr float kLongestPraiseWait = 4.0f;
+
  protected:
   void doInit() override;
   void backKeyPressed() override;
 
  private:
   void slideCurrentGameOut(void (GameMapLayer::*whenGone)());
+  void onGameLanded(AbstractMiniGame* game);
+  // Every frame: a landed game speaks its task once the praise before it has ended.
+  void startTaskWhenQuiet(float dt);
+  void burstPraise();
 
   AbstractMiniGame* currentGame = nullptr;  // a child at z 1; null while none is on screen
+  bool gameIsFlyingOut = false;   // the current game has ended and is on its way up
+  bool taskIsWaiting = false;     // the current game has landed and waits to speak
+  float waitedForQuiet = 0;       // seconds the waiting task has waited
+  bool nextTaskWaitsForPraise = false;  // a praise started since the last task: heard out
 };

@@ -1,5 +1,6 @@
 #include "engine/Audio.h"
 
+#include "Mp3Length.h"
 #include "RecordingAudioChannel.h"
 #include "platform/MixerAudioChannel.h"
 
@@ -57,5 +58,7 @@ const std::vector<SoundEvent>& Audio::recordedEvents() {
 void Audio::clearRecordedEvents() {
   if (state().recording) state().recording->clear();
 }
+
+double Audio::lengthSeconds(const std::string& fullPath) { return mp3LengthSeconds(fullPath); }
 
 }  // namespace engine

@@ -13,13 +13,15 @@ class RecordingAudioChannel : public AudioChannel {
  public:
   void play(const std::string& fullPath) override;
   void stop() override;
-  bool isPlaying() const override { return playing_; }
+  // From a play until the sound's own length has passed on the frame clock, or a stop.
+  bool isPlaying() const override;
   const std::vector<SoundEvent>& events() const { return events_; }
   void clear() { events_.clear(); }
 
  private:
   std::vector<SoundEvent> events_;
-  bool playing_ = false;  // from a play until a stop: nothing here knows a sound's length
+  bool playing_ = false;  // from a play until a stop
+  double endsAt_ = 0;     // frame clock seconds when the sound would end by itself
 };
 
 }  // namespace engine

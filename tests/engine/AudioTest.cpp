@@ -72,6 +72,32 @@ TEST(RecordingAudio, RecordsPlaysAndStopsWithFrameTimeAndAssetPath) {
   files.setAssetRoot(savedRoot);
 }
 
+TEST(RecordingAudio, ASoundPlaysForItsOwnLength) {
+  engine::HeadlessRunner runner;
+  fs::path garbage = fs::temp_directory_path() / ("garbage-" + std::to_string(getpid()) + ".mp3");
+  std::ofstream(garbage, std::ios::binary) << "ID3 not audio at all";
+  struct Case {
+    fs::path file;
+    double seconds;  // as sox measures the decoded file
+  } cases[] = {
+      {kData / "tone.mp3", 2.063},
+      {fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets/sounds/en/phrases/correct/molodec.mp3",
+       0.731},
+      {garbage, 0},
+      {kData / "missing.mp3", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    EXPECT_NEAR(Audio::lengthSeconds(c.file.string()), c.seconds, 0.06);
+    Audio::channel().play(c.file.string());
+    runner.advance(c.seconds - 0.1);
+    EXPECT_EQ(Audio::channel().isPlaying(), c.seconds > 0) << "still playing just before its end";
+    runner.advance(0.2);
+    EXPECT_FALSE(Audio::channel().isPlaying()) << "over just after its end";
+  }
+  fs::remove(garbage);
+}
+
 TEST(RecordingAudio, OtherChannelsRecordNothing) {
   Audio::useRecordingChannel();
   Audio::channel().play((kData / "tone.mp3").string());

@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from game_svg import (INK, LEAF, PAPER, PAPER_EDGE, Svg, circle, darker, ellipse,  # noqa: E402
-                      lighter, mix, path, shade)
+                      lighter, mix, path, rounded_polygon, shade, star_points)
 
 LINE = 6
 WOOD = "#e0a868"
@@ -145,6 +145,56 @@ def ok_button(pressed):
     svg.write("games/btn_ok_icon_selected.svg" if pressed else "games/btn_ok_icon.svg")
 
 
+def task_sound_button(pressed):
+    """Round sun-yellow button with a loudspeaker and two sound waves: says the task again.
+    It shares the OK button's build (face over a darker side, pressed lower and darker) so
+    the two read as one set; yellow and a picture, not a colour alone, tell them apart."""
+    w, h = 112, 104
+    svg = Svg(w, h)
+    k = 0.88 if pressed else 1.0
+    dim = (lambda c: darker(c, k)) if pressed else (lambda c: c)
+    cx, r = 56, 42
+    cy = 52 if pressed else 46
+    edge = 2 if pressed else 9
+    svg.define('<linearGradient id="face" x1="0.2" y1="0" x2="0.6" y2="1">'
+               '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
+               '</linearGradient>' % (dim("#ffe27a"), dim(SUN)))
+    svg.add('<ellipse cx="%g" cy="%g" rx="%g" ry="5" fill="%s" opacity="0.22"/>'
+            % (cx, 46 + 9 + r + 1, r - 4, INK))
+    svg.add('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="%g"/>'
+            % (cx, cy + edge, r, dim("#e0a21c"), INK, LINE))
+    svg.add('<circle cx="%g" cy="%g" r="%g" fill="url(#face)" stroke="%s" stroke-width="%g"/>'
+            % (cx, cy, r, INK, LINE))
+    svg.add('<path d="M%g,%g A%g,%g 0 0 1 %g,%g" fill="none" stroke="#ffffff" stroke-width="5" '
+            'stroke-linecap="round" opacity="%g"/>'
+            % (cx - r + 8, cy + 4, r - 8, r - 8, cx - 4, cy - r + 8, 0.45 if pressed else 0.75))
+    # the loudspeaker: a box and its cone, ink on the yellow face
+    x0 = cx - 24
+    svg.add('<path d="%s" fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round"/>'
+            % (rounded_polygon([(x0, cy - 8), (x0 + 10, cy - 8), (x0 + 24, cy - 20),
+                                (x0 + 24, cy + 20), (x0 + 10, cy + 8), (x0, cy + 8)], 3),
+               dim(BLUE), INK))
+    # two waves, white with an ink edge, growing out of the cone
+    for radius in (10, 20):
+        arc = ("M%g,%g A%g,%g 0 0 1 %g,%g" % (x0 + 30, cy - radius, radius + 4, radius + 4,
+                                             x0 + 30, cy + radius))
+        svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="10" stroke-linecap="round"/>'
+                % (arc, INK))
+        svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>'
+                % (arc, dim("#ffffff")))
+    svg.write("games/btn_task_sound_selected.svg" if pressed else "games/btn_task_sound.svg")
+
+
+def praise_star():
+    """A gold star that a right answer bursts into; light from the upper left."""
+    size = 72
+    svg = Svg(size, size)
+    body = path(rounded_polygon(star_points(36, 38, 32, 14), 4))
+    svg.shaded([body], SUN, stroke=3, offset=(-3, -3), dark="#f2a922",
+               highlights=[ellipse(27, 27, 7, 4, -35)])
+    svg.write("games/star.svg")
+
+
 CARD = 220
 # The label is anchored at 65 % (numbers) or 60 % (signs) of its height on the card's centre
 # and is 90 % of the card high, so with the card font's line (descender room below the
@@ -220,6 +270,9 @@ def main():
     ok_pad()
     ok_button(False)
     ok_button(True)
+    task_sound_button(False)
+    task_sound_button(True)
+    praise_star()
     number_card()
     sign_card()
 

@@ -34,6 +34,8 @@ class Audio {
   // The recorded events; empty unless the recording channel is in use.
   static const std::vector<SoundEvent>& recordedEvents();
   static void clearRecordedEvents();
+  // How long the MP3 file at fullPath plays, in seconds; 0 when it cannot be read.
+  static double lengthSeconds(const std::string& fullPath);
 };
 
 }  // namespace engine
