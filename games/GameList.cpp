@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "games/ConnectDotsGame.h"
 #include "games/MissedSign.h"
 #include "core/Random.h"
 
@@ -18,6 +19,7 @@ struct GameEntry {
 const std::vector<GameEntry>& registry() {
   static const std::vector<GameEntry> games = {
       {GameList::GameType::MissedSign, [] { return static_cast<AbstractMiniGame*>(MissedSign::create()); }},
+      {GameList::GameType::ConnectDotsGame, [] { return static_cast<AbstractMiniGame*>(ConnectDotsGame::create()); }},
   };
   return games;
 }
