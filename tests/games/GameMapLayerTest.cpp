@@ -34,8 +34,9 @@ class GameMapLayerTest : public test_support::GameTest {
   bool heardTask() const { return timesTaskHeard() > 0; }
   int timesTaskHeard() const {
     int times = 0;
+    // Every game's task sound lies under "games/"; praise and encouragement do not.
     for (const std::string& line : test_support::soundLog())
-      times += line.find("games/gm_tsk_missed_sign.mp3") != std::string::npos;
+      times += line.rfind("play ", 0) == 0 && line.find("/games/") != std::string::npos;
     return times;
   }
   int gamesInHost() const { return static_cast<int>(test_support::findAll<AbstractMiniGame>(nullptr, host).size()); }

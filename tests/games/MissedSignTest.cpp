@@ -231,13 +231,14 @@ TEST_F(MissedSignTest, TheRightSignIsPraisedAndTheNextGameDropsInAndSpeaksAfterL
   EXPECT_NE(next, old.get());
   EXPECT_EQ(next->parent(), host);
   EXPECT_GT(next->position().y, 0.5f * H) << "drops in from above";
+  // The next game may be of any kind; every kind's task sound lies in a "games" folder.
   settle(0.8);
-  EXPECT_FALSE(heard("games/gm_tsk_missed_sign.mp3")) << "spoke before landing";
+  EXPECT_FALSE(heard("/games/")) << "spoke before landing";
   settle(0.3);
-  EXPECT_TRUE(heard("games/gm_tsk_missed_sign.mp3"));
+  EXPECT_TRUE(heard("/games/"));
   EXPECT_NEAR(next->position().y, 0, 0.01f);
   const std::vector<std::string> log = test_support::soundLog();
-  EXPECT_NE(log.back().find("gm_tsk_missed_sign"), std::string::npos) << "the task sound comes after the praise";
+  EXPECT_NE(log.back().find("/games/"), std::string::npos) << "the task sound comes after the praise";
 }
 
 TEST_F(MissedSignTest, AWrongSignIsEncouragedAndTheTaskStays) {
