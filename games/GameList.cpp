@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/ConnectDotsGame.h"
+#include "games/DrawDigitGame.h"
 #include "games/MissedSign.h"
 #include "core/Random.h"
 
@@ -19,6 +20,7 @@ struct GameEntry {
 const std::vector<GameEntry>& registry() {
   static const std::vector<GameEntry> games = {
       {GameList::GameType::MissedSign, [] { return static_cast<AbstractMiniGame*>(MissedSign::create()); }},
+      {GameList::GameType::DrawDigitGame, [] { return static_cast<AbstractMiniGame*>(DrawDigitGame::create()); }},
       {GameList::GameType::ConnectDotsGame, [] { return static_cast<AbstractMiniGame*>(ConnectDotsGame::create()); }},
   };
   return games;

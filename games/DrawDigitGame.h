@@ -1,0 +1,47 @@
+#pragma once
+// The trace-the-digit task: a large digit, 0 to 9, that the child paints over with a
+// finger. A thick stroke follows the finger, and hidden target cells along the digit are
+// ticked off wherever the finger passes, in any order and with any number of strokes.
+// Once every target is ticked off OK flickers and counts as a right answer.
+
+#include "engine/DrawNode.h"
+#include "engine/Input.h"
+#include "games/AbstractMiniGame.h"
+#include "games/DrawDigitCard.h"
+
+class DrawDigitGame : public AbstractMiniGame {
+ public:
+  static constexpr float kStrokeHalfWidth = 15;  // the paint is 30 units wide
+  static constexpr float kPaintingInset = 30;    // no paint this near the game's edge
+
+  static DrawDigitGame* create();
+
+  void playTaskSound() override;
+  const char* getDescriptionResource() override;  // none: the task is only spoken
+  void initGame() override;
+  void onAcceptButtonClick(engine::Object* sender) override;
+  void onCancelButtonClick(engine::Object* sender) override;
+
+  // Replaces the digit and wipes the paint: a new task on the same frame.
+  void showDigit(DigitType type);
+
+  bool onTouchBegan(const engine::Touch& touch);
+  void onTouchMoved(const engine::Touch& touch);
+  void onTouchEnded(const engine::Touch& touch);
+
+  DrawDigitCard* getDigitCard() const { return digitCard; }
+  bool isGameFinished() const { return gameFinished; }
+
+ private:
+  // The game's on-screen box shrunk by the inset, in the scene's coordinates.
+  engine::Rect paintingArea() const;
+  void checkCard(const engine::Touch& touch);
+  void paintStep(engine::Vec2 from, engine::Vec2 to);
+  bool strokeUnderWay() const { return lastPoint.x != -1 && lastPoint.y != -1; }
+
+  engine::DrawNode* drawingNode = nullptr;  // child beneath the card; the child's paint
+  DrawDigitCard* digitCard = nullptr;       // child above the paint
+  engine::Vec2 lastPoint{-1, -1};           // the stroke's end; (-1, -1): no stroke
+  engine::Color4 lineColor;
+  bool gameFinished = false;
+};
