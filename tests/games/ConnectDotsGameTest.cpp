@@ -261,11 +261,11 @@ TEST_F(ConnectDotsGameTest, OKBeforeTheEndMakesTheNextDotPulseOnceAtATime) {
   EXPECT_EQ(dot(2)->runningActionCount(), 0);
 }
 
-TEST_F(ConnectDotsGameTest, EveryPressAfterTheEndIsARightAnswer) {
+TEST_F(ConnectDotsGameTest, TheFinishedTaskIsJudgedOnce) {
   stroke(allDots());
   pressOK(game);
-  pressOK(game);
-  EXPECT_EQ(rightAnswers, 2);
+  pressOK(game);  // again while the game flies out
+  EXPECT_EQ(rightAnswers, 1);
 }
 
 TEST_F(ConnectDotsGameTest, TheTaskIsSpokenAndHasNoCaption) {

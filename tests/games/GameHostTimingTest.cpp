@@ -193,6 +193,12 @@ TEST_F(GameHostTimingTest, ThePraiseIsHeardWholeBeforeTheNextTaskSpeaks) {
   const engine::FileSystem& files = engine::FileSystem::shared();
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE(round);
+    // The rotation brings any kind next; the round is played on a missing-sign task.
+    if (!game()) {
+      host->onGameClosed_RemoveGame();
+      host->setGame(MissedSign::create());
+      runner->advance(1.1);
+    }
     const size_t before = engine::Audio::recordedEvents().size();
     answerRight();
     runner->advance(6);
@@ -200,7 +206,7 @@ TEST_F(GameHostTimingTest, ThePraiseIsHeardWholeBeforeTheNextTaskSpeaks) {
                                                  engine::Audio::recordedEvents().end());
     ASSERT_EQ(events.size(), 2u);
     ASSERT_NE(events[0].path.find("phrases/correct/"), std::string::npos);
-    ASSERT_NE(events[1].path.find(kTask), std::string::npos);
+    ASSERT_NE(events[1].path.find("/games/"), std::string::npos) << "the next game's task";
     const double praiseEnds = events[0].time + engine::Audio::lengthSeconds(files.assetRoot() + "/" + events[0].path);
     const double landed = events[0].time + 0.25 + 1.0;
     EXPECT_GE(events[1].time, praiseEnds - 1e-6) << events[0].path << " was cut";
