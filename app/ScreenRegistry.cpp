@@ -2,9 +2,13 @@
 
 #include "core/ScreenTable.h"
 #include "games/GameMapLayer.h"
+#include "learning/LearnBigNumbersLayer.h"
+#include "learning/LearnDozensLayer.h"
 #include "shell/MenuLayer.h"
 
 void registerScreens() {
   ScreenTable::setFactory(ScreenTable::kHome, [] { return MenuLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kGameHost, [] { return GameMapLayer::createWithRandomGame(); });
+  ScreenTable::setFactory(ScreenTable::kLearnDozens, [] { return LearnDozensLayer::create(); });
+  ScreenTable::setFactory(ScreenTable::kLearnBigNumbers, [] { return LearnBigNumbersLayer::create(); });
 }

@@ -1,0 +1,29 @@
+#pragma once
+// Pieces that the tens and the two-digit numbers slides share: the pulse that answers a
+// tap, the bar above a slide's total, the numerals, and whole-unit placing.
+
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+class Action;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class CountingSlidePieces {
+ public:
+  // A scale by 1.2 over 0.35 s and back (0.7 s in all); a new action on every call.
+  static engine::Action* pulse();
+  // The bar "learn.dozens/total.png", 0.9 of the visible width wide, at 39 % of its height.
+  static engine::Sprite* createTotalBar(engine::Size visible);
+  // A numeral in the card font, centred on position; null when it cannot be made.
+  static engine::Label* createNumberLabel(const std::string& text, float scale, engine::Vec2 position);
+  // A point cut to whole design units (toward zero), as counting blocks are placed.
+  static engine::Vec2 wholeUnits(float x, float y);
+  // "numbers/number_N.mp3".
+  static std::string numberSound(int number);
+
+  CountingSlidePieces() = delete;
+};
