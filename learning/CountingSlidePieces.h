@@ -14,6 +14,10 @@ class Sprite;
 
 class CountingSlidePieces {
  public:
+  // The in-game menu's tab covers the top-left corner of every slide down to a little
+  // above this share of the height: things kept below it are never hidden by it.
+  static constexpr float kFreeTop = 0.8f;
+
   // A scale by 1.2 over 0.35 s and back (0.7 s in all); a new action on every call.
   static engine::Action* pulse();
   // The bar "learn.dozens/total.png", 0.9 of the visible width wide, at 39 % of its height.

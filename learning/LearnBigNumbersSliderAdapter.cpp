@@ -119,7 +119,10 @@ void LearnBigNumbersSliderAdapter::addDozenAtPosition(LayerWithOnClickHandler* l
   const engine::Size own = group->contentSize();
   if (own.width > 0 && own.height > 0) group->setScale(std::min(widthShare * w / own.width, widthShare * h / own.height));
   group->setAnchor(engine::Vec2(0.5f, 0.5f));
-  group->setPosition(CountingSlidePieces::wholeUnits(x, y));
+  // A row of tens near the top stays under the in-game menu's tab, which would hide a
+  // thing of the first group.
+  const float halfHeight = 0.5f * group->boundingBox().size.height;
+  group->setPosition(CountingSlidePieces::wholeUnits(x, std::min(y, CountingSlidePieces::kFreeTop * h - halfHeight)));
   layer->addChild(group);
 
   engine::Label* label = CountingSlidePieces::createNumberLabel(vela::to_string(count), labelScale,

@@ -23,7 +23,6 @@ const float kTotalNumberY = 0.1f;
 const float kTenLabelScale = 0.5f;
 const float kUpperRowY = 0.88f, kLowerRowY = 0.6f;
 const float kZoneBottom = 0.4f, kZoneHeight = 0.6f;
-const float kFreeTop = 0.8f;  // the top of the screen's part that the in-game menu's tab leaves free
 
 std::string narration(int slide) { return "study/for_" + vela::to_string(slide + 1) + "0.mp3"; }
 
@@ -155,7 +154,7 @@ std::vector<LearnDozensSliderAdapter::TenColumn> LearnDozensSliderAdapter::creat
       // The in-game menu's tab covers the top-left corner, where it would hide a thing
       // of the first group: the groups stay below its edge, and on a wide screen also
       // shrink to keep clear of their labels.
-      const float ceiling = kFreeTop * h;
+      const float ceiling = CountingSlidePieces::kFreeTop * h;
       const float floor = label ? label->boundingBox().maxY() : labelY * h;
       const float height = group->boundingBox().size.height;
       if (height > ceiling - floor && ceiling > floor) group->setScale(group->scale() * (ceiling - floor) / height);
