@@ -26,7 +26,7 @@ class CountingSlidePieces {
   static engine::Label* createNumberLabel(const std::string& text, float scale, engine::Vec2 position);
   // A point cut to whole design units (toward zero), as counting blocks are placed.
   static engine::Vec2 wholeUnits(float x, float y);
-  // "numbers/number_N.mp3".
+  // The recording that speaks number, under the numbers folder.
   static std::string numberSound(int number);
 
   CountingSlidePieces() = delete;

@@ -1,0 +1,147 @@
+// The tens and the two-digit numbers sections open from the main menu by their buttons
+// and leave for a new main menu exactly once, also when Back and home come in one frame
+// or while a slide moves; nothing of the section speaks after it was left.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ScreenTable.h"
+#include "engine/ImageButton.h"
+#include "engine/Scene.h"
+#include "learning/LearnBigNumbersLayer.h"
+#include "learning/LearnDozensLayer.h"
+#include "shell/MenuLayer.h"
+#include "tests/learning/SectionTestSupport.h"
+
+namespace {
+
+using section_test::SectionTest;
+
+struct Section {
+  const char* name;
+  int tag;  // of its button in the main menu
+  std::function<AbstractGameLayer*()> create;
+  std::function<bool()> isOnScreen;
+};
+
+const Section kSections[] = {
+    {"Tens", ScreenTable::kLearnDozens, [] { return LearnDozensLayer::create(); },
+     [] { return test_support::find<LearnDozensLayer>() != nullptr; }},
+    {"TwoDigitNumbers", ScreenTable::kLearnBigNumbers, [] { return LearnBigNumbersLayer::create(); },
+     [] { return test_support::find<LearnBigNumbersLayer>() != nullptr; }},
+};
+
+class SectionOpening : public SectionTest, public ::testing::WithParamInterface<Section> {};
+
+TEST_P(SectionOpening, ItsButtonInTheMainMenuOpensIt) {
+  launchToMenu();
+  auto numbersButton = test_support::findAll<engine::ImageButton>([](engine::ImageButton* button) {
+    return button->normalImage() && button->normalImage()->picturePath() == "menu/main_button_1.png";
+  });
+  ASSERT_EQ(numbersButton.size(), 1u);
+  tap(numbersButton.front());
+  settle();
+  tap(test_support::find(GetParam().tag));
+  settle();
+  EXPECT_TRUE(GetParam().isOnScreen());
+  EXPECT_EQ(test_support::find<MenuLayer>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, SectionOpening, ::testing::ValuesIn(kSections),
+                         [](const ::testing::TestParamInfo<Section>& info) { return std::string(info.param.name); });
+
+// One way of leaving: what happens in the frame the child leaves.
+struct Leaving {
+  const char* name;
+  std::function<void(SectionTest&)> leave;
+};
+
+struct LeaveCase {
+  Section section;
+  Leaving way;
+};
+
+class SectionLeaving : public SectionTest, public ::testing::WithParamInterface<LeaveCase> {
+ public:
+  void openHomePanel() {
+    tap(test_support::find(1881));
+    settle();
+  }
+  void pressHome() {
+    engine::Node* home = test_support::find(1884);
+    ASSERT_NE(home, nullptr);
+    engine::Vec2 at = test_support::worldCentre(home);
+    runner->touchDownAt(at);
+    runner->touchUpAt(at);
+  }
+  void backKey() { runner->pressBack(); }
+  void startMove() {
+    tapNext();
+    runner->advance(0.2);
+  }
+};
+
+TEST_P(SectionLeaving, LeavesOnceForANewMainMenuAndSaysNothingMore) {
+  ASSERT_TRUE(launch());
+  visible = engine::Director::shared().visibleSize();
+  show(GetParam().section.create());
+  ASSERT_TRUE(GetParam().section.isOnScreen());
+  GetParam().way.leave(*this);
+  runner->step();  // everything of the way happened in one frame
+  auto* slide = dynamic_cast<engine::SlideInTransition*>(engine::Director::shared().runningScene());
+  ASSERT_NE(slide, nullptr) << "the main menu slides in";
+  EXPECT_EQ(test_support::findAll<MenuLayer>(nullptr, slide->incoming()).size(), 1u);
+  engine::Audio::clearRecordedEvents();
+  settle(2);
+  EXPECT_NE(test_support::find<MenuLayer>(), nullptr);
+  EXPECT_FALSE(GetParam().section.isOnScreen());
+  for (const std::string& line : test_support::soundLog()) {
+    EXPECT_EQ(line, "stop") << "a sound of the section after it was left";
+  }
+}
+
+std::vector<LeaveCase> leaveCases() {
+  const Leaving ways[] = {
+      {"BackAndHomeInOneFrame",
+       [](SectionTest& t) {
+         auto& test = static_cast<SectionLeaving&>(t);
+         test.openHomePanel();
+         test.backKey();
+         test.pressHome();
+       }},
+      {"HomeAndBackInOneFrame",
+       [](SectionTest& t) {
+         auto& test = static_cast<SectionLeaving&>(t);
+         test.openHomePanel();
+         test.pressHome();
+         test.backKey();
+       }},
+      {"BackTwiceInOneFrame",
+       [](SectionTest& t) {
+         auto& test = static_cast<SectionLeaving&>(t);
+         test.backKey();
+         test.backKey();
+       }},
+      {"BackDuringAMove",
+       [](SectionTest& t) {
+         auto& test = static_cast<SectionLeaving&>(t);
+         test.startMove();
+         test.backKey();
+       }},
+  };
+  std::vector<LeaveCase> cases;
+  for (const Section& section : kSections) {
+    for (const Leaving& way : ways) cases.push_back({section, way});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SectionLeaving, ::testing::ValuesIn(leaveCases()),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) {
+                           return std::string(info.param.section.name) + info.param.way.name;
+                         });
+
+}  // namespace
