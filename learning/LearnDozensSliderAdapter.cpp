@@ -36,17 +36,21 @@ LearnDozensSliderAdapter::LearnDozensSliderAdapter()
 }
 
 void LearnDozensSliderAdapter::fill(LayerWithOnClickHandler* layer, int index) {
-  using Builder = void (LearnDozensSliderAdapter::*)(LayerWithOnClickHandler*);
-  static const Builder kSlides[kSlideCount] = {
-      &LearnDozensSliderAdapter::createTen,     &LearnDozensSliderAdapter::createTwenty,
-      &LearnDozensSliderAdapter::createThirty,  &LearnDozensSliderAdapter::createFourty,
-      &LearnDozensSliderAdapter::createFifty,   &LearnDozensSliderAdapter::createSixty,
-      &LearnDozensSliderAdapter::createSeventy, &LearnDozensSliderAdapter::createEighty,
-      &LearnDozensSliderAdapter::createNinety,  &LearnDozensSliderAdapter::createHundred,
-  };
-  if (!layer || index < 0 || index >= kSlideCount) return;
+  if (!layer) return;
   mainNumberLabel = nullptr;
-  (this->*kSlides[index])(layer);
+  switch (index) {
+    case 0: createTen(layer); break;
+    case 1: createTwenty(layer); break;
+    case 2: createThirty(layer); break;
+    case 3: createFourty(layer); break;
+    case 4: createFifty(layer); break;
+    case 5: createSixty(layer); break;
+    case 6: createSeventy(layer); break;
+    case 7: createEighty(layer); break;
+    case 8: createNinety(layer); break;
+    case 9: createHundred(layer); break;
+    default: break;
+  }
 }
 
 void LearnDozensSliderAdapter::loaded(SliderEventArgs*) {
