@@ -15,6 +15,8 @@ namespace {
 const float kMediumAssetsMinHeight = 640;
 const engine::Size kSmallDesign(800, 480);
 const engine::Size kMediumDesign(1280, 768);
+// The screens are laid out for 4:3 and wider; a narrower screen shows that design whole.
+const float kNarrowestAspectRatio = 4.0f / 3.0f;
 
 }  // namespace
 
@@ -39,6 +41,7 @@ bool AppDelegate::didFinishLaunching() {
     files.addSearchPath("medium");
     director.setDesignResolution(kMediumDesign, engine::ResolutionPolicy::FixedHeight);
   }
+  director.setNarrowestAspectRatio(kNarrowestAspectRatio);
   files.addSearchPath("sounds");
 
   // Seeded once, from the clock (the simulated one headless, so a run with --epoch repeats).

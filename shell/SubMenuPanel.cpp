@@ -43,20 +43,25 @@ void SubMenuPanel::setVisible(bool visible) {
   for (engine::Node* child : children()) child->setVisible(visible);
 }
 
-bool SubMenuPanel::isShowing() const { return opacity() == 255; }
+// A panel the child can see is showing, also while it fades in: Back then closes it
+// rather than ending the program under the child's eyes.
+bool SubMenuPanel::isShowing() const { return isVisible(); }
 
 void SubMenuPanel::show() {
+  stopAllActions();  // a fade the other way, still running, would fight this one
   setVisible(true);
   runAction(engine::FadeIn::create(kFadeSeconds));
 }
 
 void SubMenuPanel::hide() {
+  stopAllActions();
   setVisible(true);
   runAction(engine::Sequence::create(
       {engine::FadeOut::create(kFadeSeconds), engine::CallBack::create([this] { onFadeOutCompleted(); })}));
 }
 
 void SubMenuPanel::instantHide() {
+  stopAllActions();
   setVisible(false);
   setOpacity(0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The panel of section buttons under the main menu's row. It fades in and out, and its
-// opacity and visibility reach its buttons. It counts as showing only at full opacity.
+// opacity and visibility reach its buttons. It counts as showing while it is visible.
 
 #include <vector>
 
@@ -19,7 +19,7 @@ class SubMenuPanel : public engine::Sprite {
   void setOpacity(uint8_t opacity) override;
   void setVisible(bool visible) override;
 
-  bool isShowing() const;  // a panel still fading in does not count
+  bool isShowing() const;  // visible: fading in, shown, or fading out
   void show();
   void hide();
   void instantHide();

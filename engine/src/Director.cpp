@@ -1,5 +1,7 @@
 #include "engine/Director.h"
 
+#include <algorithm>
+
 #include "DirectorState.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -37,7 +39,8 @@ Director& Director::shared() {
 Size Director::visibleSize() const {
   if (!S().hasDesign) return S().screen;
   if (S().screen.height <= 0) return S().design;
-  return {S().screen.width * S().design.height / S().screen.height, S().design.height};
+  const float width = S().screen.width * S().design.height / S().screen.height;
+  return {std::max(width, S().narrowestAspect * S().design.height), S().design.height};
 }
 
 Size Director::screenSize() const { return S().screen; }
@@ -49,20 +52,34 @@ void Director::setDesignResolution(Size design, ResolutionPolicy) {
   invalidate();
 }
 
+void Director::setNarrowestAspectRatio(float widthOverHeight) {
+  S().narrowestAspect = widthOverHeight > 0 ? widthOverHeight : 0;
+  invalidate();
+}
+
 float Director::designToPixels() const {
   if (!S().hasDesign || S().screen.height <= 0) return 1.0f;
-  return S().screen.height / S().design.height;
+  const Size visible = visibleSize();
+  return std::min(S().screen.height / visible.height, S().screen.width / visible.width);
+}
+
+Vec2 Director::viewportOrigin() const {
+  const Size visible = visibleSize();
+  const float scale = designToPixels();
+  return {0.5f * (S().screen.width - visible.width * scale), 0.5f * (S().screen.height - visible.height * scale)};
 }
 
 void Director::setScreenSize(Size pixels) {
   S().screen = pixels;
   S().hasDesign = false;
+  S().narrowestAspect = 0;
   invalidate();
 }
 
 Vec2 Director::screenToWorld(Vec2 pixelsFromTopLeft) const {
   const float scale = designToPixels();
-  return {pixelsFromTopLeft.x / scale, (S().screen.height - pixelsFromTopLeft.y) / scale};
+  const Vec2 origin = viewportOrigin();
+  return {(pixelsFromTopLeft.x - origin.x) / scale, (S().screen.height - pixelsFromTopLeft.y - origin.y) / scale};
 }
 
 // --- Scenes

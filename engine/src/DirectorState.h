@@ -13,6 +13,7 @@ struct DirectorState {
   Size screen{1280, 720};  // device pixels
   bool hasDesign = false;
   Size design;
+  float narrowestAspect = 0;  // width / height below which the design is letterboxed
   Scene* running = nullptr;  // retained
   Scene* pending = nullptr;  // retained; becomes the running scene at the end of the frame
   double frameInterval = 1.0 / 60.0;

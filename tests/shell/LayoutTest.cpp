@@ -141,9 +141,39 @@ TEST_P(ShellLayout, AboutPiecesSitAtTheirFractionsUnderTheMenu) {
   EXPECT_EQ(menu->parent()->children().back(), menu);
 }
 
+// Narrower than 4:3, the 4:3 design is shown whole across the screen's width, centred
+// between two bars, and a touch finds what is drawn under it.
+TEST_P(ShellLayout, AScreenNarrowerThanFourToThreeShowsTheWholeDesign) {
+  const Screen& screen = GetParam();
+  engine::Director& director = engine::Director::shared();
+  const bool narrow = screen.width * 3 < screen.height * 4;
+  EXPECT_GE(visible.width / visible.height, 4.0f / 3.0f - 1e-4f);
+  if (!narrow) {
+    EXPECT_NEAR(visible.width / visible.height, float(screen.width) / screen.height, 1e-4f);
+    return;
+  }
+  EXPECT_NEAR(visible.width, visible.height * 4 / 3, 0.01f);
+  const float scale = director.designToPixels();
+  EXPECT_NEAR(visible.width * scale, screen.width, 0.01f) << "fills the width";
+  const float bar = 0.5f * (screen.height - visible.height * scale);
+  EXPECT_NEAR(director.viewportOrigin().y, bar, 0.01f);
+  runner->advanceTo(3.5);
+  for (const char* picture : {"menu/main_button_1.png", "menu/main_button_3.png", "menu/en.png"}) {
+    SCOPED_TRACE(picture);
+    EXPECT_GE(test_support::worldPoint(button(picture), 0, 0).x, 0);
+    EXPECT_LE(test_support::worldPoint(button(picture), 1, 1).x, visible.width);
+    const engine::Vec2 centre = test_support::worldCentre(button(picture));
+    // The pixel drawn at that point, counted from the screen's top left, leads back to it.
+    const engine::Vec2 pixel(centre.x * scale, screen.height - bar - centre.y * scale);
+    const engine::Vec2 back = director.screenToWorld(pixel);
+    EXPECT_NEAR(back.x, centre.x, 0.01f);
+    EXPECT_NEAR(back.y, centre.y, 0.01f);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ShellLayout,
                          ::testing::Values(Screen{"Wide", 1800, 768}, Screen{"Narrow", 1024, 768},
-                                           Screen{"Small", 1066, 639}),
+                                           Screen{"Small", 1066, 639}, Screen{"Portrait", 480, 800}),
                          [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -92,6 +92,7 @@ struct BackCase {
   const char* name;
   int openedWith;  // main button tapped first, 0 for none
   bool ends;
+  double backAfter = 0.5;  // seconds from the tap to Back; a panel fades in over 0.2 s
 };
 
 class MenuBack : public MenuLayerTest, public ::testing::WithParamInterface<BackCase> {};
@@ -99,7 +100,7 @@ class MenuBack : public MenuLayerTest, public ::testing::WithParamInterface<Back
 TEST_P(MenuBack, ClosesAnOpenPanelOrEndsTheApplication) {
   if (GetParam().openedWith) {
     tap(mainButton(GetParam().openedWith));
-    settle();
+    runner->advance(GetParam().backAfter);
   }
   runner->pressBack();
   settle();
@@ -107,13 +108,16 @@ TEST_P(MenuBack, ClosesAnOpenPanelOrEndsTheApplication) {
   EXPECT_EQ(runner->ended(), GetParam().ends);
   EXPECT_FALSE(panelOf(1771)->isShowing());
   EXPECT_FALSE(panelOf(1774)->isShowing());
+  EXPECT_FALSE(test_support::isShown(panelOf(1771)));
+  EXPECT_FALSE(test_support::isShown(panelOf(1774)));
   EXPECT_EQ(mainOpacities(), (std::vector<int>{255, 255, 255}));
   EXPECT_EQ(onScreen<MenuLayer>(), menu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, MenuBack,
                          ::testing::Values(BackCase{"NoPanel", 0, true}, BackCase{"CountingPanel", 1, false},
-                                           BackCase{"ArithmeticPanel", 2, false}),
+                                           BackCase{"ArithmeticPanel", 2, false},
+                                           BackCase{"PanelStillFadingIn", 1, false, 0.1}),
                          [](const ::testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuLayerTest, LanguageButtonShowsTheLanguageNowInUse) {

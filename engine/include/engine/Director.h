@@ -24,7 +24,14 @@ class Director {
   Size visibleSize() const;
   Size screenSize() const;  // device pixels of the drawing surface
   void setDesignResolution(Size design, ResolutionPolicy policy);
+  // A screen narrower than this width-to-height ratio shows the design at this ratio
+  // whole, fitted to the screen's width, with bars above and below (letterboxed) instead
+  // of cutting it. 0 (the default) never letterboxes. Reset with the design size.
+  void setNarrowestAspectRatio(float widthOverHeight);
   float designToPixels() const;  // device pixels per design unit
+  // Where the visible area's lower-left corner lies on the screen, in device pixels from
+  // the screen's lower-left corner: zero unless letterboxed.
+  Vec2 viewportOrigin() const;
 
   // --- Scenes.
   void runWithScene(Scene* scene);  // the first scene

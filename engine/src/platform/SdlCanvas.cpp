@@ -30,15 +30,26 @@ void SdlCanvas::beginFrame() {
   SDL_RenderGetLogicalSize(renderer_, &width, &height);
   if (height <= 0) SDL_GetRendererOutputSize(renderer_, &width, &height);
   pixelHeight_ = float(height);
-  pixelsPerUnit_ = Director::shared().designToPixels();
+  const Director& director = Director::shared();
+  pixelsPerUnit_ = director.designToPixels();
   if (pixelsPerUnit_ <= 0) pixelsPerUnit_ = 1;
+  origin_ = director.viewportOrigin();
   drawCalls_ = 0;
   batchTexture_ = nullptr;
   batchVertices_.clear();
   batchIndices_.clear();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // plain-colour triangles use it
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  // Letterboxed, what lies beyond the visible area (a game waiting above the screen, a
+  // background wider than it) must not show in the bars.
+  if (origin_.x > 0.5f || origin_.y > 0.5f) {
+    const Size visible = director.visibleSize();
+    const SDL_Rect clip{int(origin_.x + 0.5f), int(pixelHeight_ - origin_.y - visible.height * pixelsPerUnit_ + 0.5f),
+                        int(visible.width * pixelsPerUnit_ + 0.5f), int(visible.height * pixelsPerUnit_ + 0.5f)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+  }
 }
 
 void SdlCanvas::endFrame() { flush(); }
@@ -52,7 +63,7 @@ void SdlCanvas::drawTriangles(const Texture* texture, const std::vector<Vertex>&
   const int base = int(batchVertices_.size());
   for (const Vertex& v : vertices) {
     SDL_Vertex out;
-    out.position = {v.position.x * pixelsPerUnit_, pixelHeight_ - v.position.y * pixelsPerUnit_};
+    out.position = {origin_.x + v.position.x * pixelsPerUnit_, pixelHeight_ - origin_.y - v.position.y * pixelsPerUnit_};
     out.color = {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
     out.tex_coord = {v.uv.x, v.uv.y};
     batchVertices_.push_back(out);
@@ -91,7 +102,7 @@ bool SdlCanvas::drawUprightRectangle(const Texture* texture, const std::vector<V
     std::swap(top, bottom);
     std::swap(vTop, vBottom);
   }
-  const SDL_FRect destination{left * pixelsPerUnit_, pixelHeight_ - top * pixelsPerUnit_,
+  const SDL_FRect destination{origin_.x + left * pixelsPerUnit_, pixelHeight_ - origin_.y - top * pixelsPerUnit_,
                               (right - left) * pixelsPerUnit_, (top - bottom) * pixelsPerUnit_};
 
   if (!texture) {

@@ -39,6 +39,7 @@ class SdlCanvas : public Canvas {
   SDL_Renderer* renderer_;
   float pixelsPerUnit_ = 1;
   float pixelHeight_ = 0;
+  Vec2 origin_;  // the visible area's lower-left corner on the output, in pixels
   const Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
