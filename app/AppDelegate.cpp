@@ -8,6 +8,9 @@
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
 #include "engine/Scene.h"
+#include "core/LocalizationManager.h"
+#include "engine/Audio.h"
+#include "engine/NotificationCenter.h"
 
 namespace {
 
@@ -48,6 +51,10 @@ bool AppDelegate::didFinishLaunching() {
   Random::seed(engine::Clock::wholeSecondsNow());
   Settings::takeLanguageOfThisRun();
   registerScreens();
+  showTitle();
+  engine::NotificationCenter& center = engine::NotificationCenter::shared();
+  center.removeAllObservations(this);
+  center.addObserver(this, "change_language_notification_post", [](engine::Object*) { showTitle(); });
   director.setStatisticsShown(false);
   director.setFrameInterval(1.0 / 60);
 
@@ -57,6 +64,22 @@ bool AppDelegate::didFinishLaunching() {
   return true;
 }
 
-void AppDelegate::didEnterBackground() { engine::Director::shared().stopFrameLoop(); }
+AppDelegate::~AppDelegate() { engine::NotificationCenter::shared().removeAllObservations(this); }
 
-void AppDelegate::willEnterForeground() { engine::Director::shared().startFrameLoop(); }
+// A sound that went on while nothing moved would talk about a screen the child cannot
+// see, and would be over when the child comes back.
+void AppDelegate::didEnterBackground() {
+  engine::Director::shared().stopFrameLoop();
+  engine::Audio::channel().pause();
+}
+
+void AppDelegate::willEnterForeground() {
+  engine::Director::shared().startFrameLoop();
+  engine::Audio::channel().resume();
+}
+
+void AppDelegate::showTitle() {
+  const std::string title = LocalizationManager::getInstanse()->getStringForKey("ABOUT_TITLE");
+  // Without its string table the window keeps the name it was made with.
+  if (!title.empty()) engine::Director::shared().setWindowTitle(title);
+}

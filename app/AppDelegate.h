@@ -8,7 +8,12 @@ class AppDelegate : public engine::Application {
  public:
   engine::SurfaceAttributes surfaceAttributes() const override;
   bool didFinishLaunching() override;
-  // Only the frame loop stops and starts; the playing sound and the settings are left alone.
+  ~AppDelegate() override;
+  // The frame loop and the playing sound stop and go on together; no setting is written.
   void didEnterBackground() override;
   void willEnterForeground() override;
+
+ private:
+  // The window's title is the game's name in the language in use.
+  static void showTitle();
 };

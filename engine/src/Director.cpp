@@ -52,6 +52,10 @@ void Director::setDesignResolution(Size design, ResolutionPolicy) {
   invalidate();
 }
 
+void Director::setWindowTitle(const std::string& title) { S().windowTitle = title; }
+
+const std::string& Director::windowTitle() const { return S().windowTitle; }
+
 void Director::setNarrowestAspectRatio(float widthOverHeight) {
   S().narrowestAspect = widthOverHeight > 0 ? widthOverHeight : 0;
   invalidate();

@@ -69,16 +69,31 @@ TEST_F(ShellTest, BackgroundPausesTheSplashWithoutRestartingIt) {
   runner->advanceTo(1);
   Utils::playSound("task.mp3");
   app.didEnterBackground();
+  EXPECT_TRUE(engine::Audio::channel().isPaused()) << "the sound goes on while nothing moves";
   runner->advance(10);
   EXPECT_EQ(onScreen<SplashscreenLayer>(), splash);
 
   app.willEnterForeground();
+  EXPECT_FALSE(engine::Audio::channel().isPaused());
   runner->advance(1.9);
   EXPECT_EQ(onScreen<SplashscreenLayer>(), splash);
   runner->advance(0.5);
   EXPECT_NE(onScreen<MenuLayer>(), nullptr);
-  // The sound is neither stopped on the way out nor started again on the way back.
+  // The sound is neither stopped on the way out nor started again on the way back: it
+  // holds and goes on.
   EXPECT_EQ(test_support::soundLog(), (std::vector<std::string>{"play sounds/en/task.mp3"}));
+}
+
+TEST_F(ShellTest, TheWindowTitleFollowsTheLanguage) {
+  launchToMenu();
+  EXPECT_EQ(engine::Director::shared().windowTitle(), "About");  // the game's name in the test tables
+  engine::ImageButton* language = test_support::findAll<engine::ImageButton>([](engine::ImageButton* b) {
+                                    return b->normalImage()->picturePath() == "menu/en.png";
+                                  }).at(0);
+  tap(language);
+  EXPECT_EQ(engine::Director::shared().windowTitle(), "Ob igre");
+  tap(language);
+  EXPECT_EQ(engine::Director::shared().windowTitle(), "About");
 }
 
 // Without a single asset file (no pictures, no string tables) the screens are empty but

@@ -58,6 +58,15 @@ wait "$game"
 code=$?
 game=""
 if [ "$code" -ne 0 ]; then echo "FAIL: exit code $code after a close request"; exit 1; fi
+# The window's title is the game's name in the language of the run.
+if command -v xdotool > /dev/null; then
+  timeout 30 "$program" --size 800x450 --lang ru > "$work/ru.log" 2>&1 &
+  game=$!
+  sleep 2
+  title=$(for w in $(xdotool search --name . 2> /dev/null); do xdotool getwindowname "$w"; done | head -n 1)
+  kill -TERM "$game"; wait "$game" 2> /dev/null; game=""
+  if [ "$title" != "Считаем вместе" ]; then echo "FAIL: the Russian window is titled '$title'"; exit 1; fi
+fi
 # The start-up measurement's early exit after the first frame.
 COUNT_ALONG_EXIT_AFTER_FIRST_FRAME=1 timeout 30 "$program"
 code=$?

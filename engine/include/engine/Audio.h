@@ -13,6 +13,10 @@ class AudioChannel {
   virtual void play(const std::string& fullPath) = 0;  // once, not looping; a bad file plays nothing
   virtual void stop() = 0;  // stops and frees the sound's data
   virtual bool isPlaying() const = 0;
+  // While the application is in the background the sound holds where it is.
+  virtual void pause() {}
+  virtual void resume() {}
+  virtual bool isPaused() const { return false; }
 };
 
 // What a recording channel heard: for headless runs and tests.

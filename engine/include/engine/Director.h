@@ -3,6 +3,7 @@
 // in one step of the clock is written in advance().
 
 #include <functional>
+#include <string>
 
 #include "engine/Geometry.h"
 #include "engine/Input.h"
@@ -50,6 +51,9 @@ class Director {
   void end();  // asks the platform to close the application
   bool hasEnded() const;
   double elapsedSeconds() const;  // frame clock since launch
+  // The title of the window the platform shows (UTF-8); the desktop follows changes.
+  void setWindowTitle(const std::string& title);
+  const std::string& windowTitle() const;
 
   // Platform side: one step of the clock. Input for the frame is delivered before it.
   void advance(double dt);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -50,6 +51,7 @@ class DesktopPlatform {
   bool quit_ = false;
   bool exitAfterFirstFrame_ = false;
   bool presentedOnce_ = false;
+  std::string shownTitle_ = "Count Along";  // the title the window has now
 };
 
 DesktopPlatform::~DesktopPlatform() {
@@ -196,6 +198,10 @@ void DesktopPlatform::handle(const SDL_Event& event) {
 
 void DesktopPlatform::drawIfNeeded() {
   Director& director = Director::shared();
+  if (director.windowTitle() != shownTitle_) {
+    shownTitle_ = director.windowTitle();
+    SDL_SetWindowTitle(window_, shownTitle_.c_str());
+  }
   if (!director.needsRedraw() && presentedOnce_) return;
   canvas_->drawScene();
   SDL_RenderPresent(renderer_);
@@ -235,6 +241,8 @@ int DesktopPlatform::run() {
     last = now;
     if (director.isFrameLoopStopped()) {
       owed = 0;  // nothing advances in the background, and nothing is caught up afterwards
+      // A covered, exposed or moved window still needs its (unchanging) picture.
+      drawIfNeeded();
       continue;
     }
     owed = std::min(owed, interval * kMostCatchUpFrames);

@@ -36,9 +36,19 @@ class MixerAudioChannel : public AudioChannel {
   }
 
   bool isPlaying() const override { return music_ && Mix_PlayingMusic() != 0; }
+  void pause() override {
+    Mix_PauseMusic();
+    paused_ = true;
+  }
+  void resume() override {
+    Mix_ResumeMusic();
+    paused_ = false;
+  }
+  bool isPaused() const override { return paused_; }
 
  private:
   Mix_Music* music_ = nullptr;  // owned; freed on stop and before the next play
+  bool paused_ = false;
 };
 
 }  // namespace
