@@ -12,8 +12,6 @@
 namespace {
 
 const char* const kCommonFont = "font/common_48/font.fnt";
-// There is no web site: the game's own name and version stand in for the address.
-const char* const kWebAddress = "Count Along 0.1";
 const uint8_t kBackgroundOpacity = 150;
 
 engine::Label* centredLabel(const std::string& font, const std::string& text, engine::Vec2 position, float scale) {
@@ -47,7 +45,9 @@ void AboutLayer::doInit() {
   logo->setPosition(engine::Vec2(0.25f * w, 0.1f * h));
   logo->setScale(0.5f);
 
-  engine::Label* webAddress = centredLabel(kCommonFont, kWebAddress, engine::Vec2(0.8f * w, 0.1f * h), 0.6f);
+  // There is no web site: the game's own name and version, in the language shown, stand in for the address.
+  engine::Label* webAddress = centredLabel(kCommonFont, texts->getStringForKey("ABOUT_NAME_AND_VERSION"),
+                                           engine::Vec2(0.8f * w, 0.1f * h), 0.6f);
 
   addChild(background, 0);
   for (engine::Node* piece : {static_cast<engine::Node*>(title), static_cast<engine::Node*>(text),

@@ -13,6 +13,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 root="$work/root"
 mkdir -p "$root/tools/voices" "$root/tools/art/svg/things"
 cp -r "$src/tools/build_assets.py" "$src/tools/assetgen" "$src/tools/tables" "$src/tools/licences" "$root/tools/"
+cp "$src/tools/voices/stress.tsv" "$root/tools/voices/"
 printf 'numbers/number_7.mp3\t7\t7\nsigns/plus.mp3\tplus\tплюс\n' > "$root/tools/voices/texts.tsv"
 cat > "$root/tools/art/svg/things/ball.svg" <<'SVG'
 <svg xmlns="http://www.w3.org/2000/svg" width="100" height="60px"><circle cx="50" cy="30" r="25" fill="#e63"/></svg>
@@ -59,20 +60,42 @@ echo '<svg width="10" height="10"' > "$root/tools/art/svg/things/ball.svg"
 expect_error "broken SVG" "tools/art/svg/things/ball.svg: not a valid SVG" --only pictures
 echo "$good_svg" > "$root/tools/art/svg/things/ball.svg"
 
-cp "$root/tools/tables/strings.tsv" "$work/strings.tsv"
-sed -i 's/^FIND_THE_PAIR\tFind the pairs/FIND_THE_PAIR\tFind the pairs ☃/' "$root/tools/tables/strings.tsv"
+games="$root/tools/tables/games.tsv"
+cp "$games" "$work/games.tsv"
+sed -i 's/\tFIND_THE_PAIR\tFind the pairs\t/\tFIND_THE_PAIR\tFind the pairs ☃\t/' "$games"
 expect_error "character missing from the font" "json/en.json: character '☃' (U+2603)" --only fonts
-cp "$work/strings.tsv" "$root/tools/tables/strings.tsv"
-sed -i 's/^MOVE_ITEMS\tPut as many as each number says/MOVE_ITEMS\tPut as many as each number says, as many as each number says/' "$root/tools/tables/strings.tsv"
+cp "$work/games.tsv" "$games"
+sed -i 's/\tMOVE_ITEMS\t\([^\t]*\)\t/\tMOVE_ITEMS\t\1, \1\t/' "$games"
 expect_error "caption too wide" "json/en.json: a line of MOVE_ITEMS is" --only fonts
-grep -v '^MOVE_ITEMS' "$work/strings.tsv" > "$root/tools/tables/strings.tsv"
+grep -v 'MOVE_ITEMS' "$work/games.tsv" > "$games"
 expect_error "missing key" "key MOVE_ITEMS is missing" --only tables
-cp "$work/strings.tsv" "$root/tools/tables/strings.tsv"
+sed 's/\tFIND_THE_PAIR\tFind the pairs\t/\t-\tFind the pairs\t/' "$work/games.tsv" > "$games"
+expect_error "caption without a key" "games.tsv:" --only tables
+cp "$work/games.tsv" "$games"
 
 printf 'numbers/number_7.mp3\t7\n' > "$root/tools/voices/texts.tsv"
 expect_error "short row of texts" "texts.tsv:1: expected a sound path" --only voices
 printf 'signs/dot.mp3\t...\t...\n' > "$root/tools/voices/texts.tsv"
 expect_error "a text that says nothing" "/signs/dot.mp3" --only voices
+printf 'numbers/number_7.mp3\t7\t7\nsigns/plus.mp3\tplus\tплюс\n' > "$root/tools/voices/texts.tsv"
+
+# Voices that are made but do not serve a child: each fails naming its file and the reason.
+# name | row of texts.tsv | a line of the stress dictionary to change (old>new) | text of the message
+dictionary="$root/tools/voices/stress.tsv"
+cp "$dictionary" "$work/stress.tsv"
+while IFS='|' read -r what row change needle; do
+  printf 'numbers/number_7.mp3\t7\t7\n%b\n' "$row" > "$root/tools/voices/texts.tsv"
+  cp "$work/stress.tsv" "$dictionary"
+  [ -n "$change" ] && sed -i "s/^${change%%>*}\$/${change#*>}/" "$dictionary"
+  expect_error "$what" "$needle" --only voices
+done <<'CASES'
+a word missing from the stress dictionary|signs/plus.mp3\tplus\tплюсик||sounds/ru/signs/plus.mp3: 'плюсик' is not in the stress dictionary
+stress other than the dictionary's|signs/minus.mp3\tminus\tминус|м+инус>мин+ус|sounds/ru/signs/minus.mp3: 'минус' is stressed on syllable 1
+a dictionary word without its stress|signs/minus.mp3\tminus\tминус|м+инус>минус|stress.tsv:
+a praise that runs into the next task|phrases/correct/super.mp3\tSuper, super, super, super!\tСупер!||sounds/en/phrases/correct/super.mp3: the praise is
+a sign longer than its part of an example|signs/less_than.mp3\tis less than, or less than that\tменьше чем||sounds/en/signs/less_than.mp3: the sign is
+CASES
+cp "$work/stress.tsv" "$dictionary"
 printf 'numbers/number_7.mp3\t7\t7\nsigns/plus.mp3\tplus\tплюс\n' > "$root/tools/voices/texts.tsv"
 
 PATH=/nonexistent /usr/bin/python3 "$root/tools/build_assets.py" --root "$root" --only voices >"$work/out.txt" 2>&1 \

@@ -125,7 +125,7 @@ TEST_P(ShellLayout, AboutPiecesSitAtTheirFractionsUnderTheMenu) {
       {label("About"), 0.5f, 0.85f, 0.5f},
       {label("text en"), 0.5f, 0.5f, 0.7f},
       {sprite("logo/vela_black_blue.png"), 0.25f, 0.1f, 0.5f},
-      {label("Count Along 0.1"), 0.8f, 0.1f, 0.6f},
+      {label("About 0.1"), 0.8f, 0.1f, 0.6f},
   };
   int lastZ = 0;
   for (const Piece& piece : pieces) {

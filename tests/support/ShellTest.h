@@ -38,7 +38,8 @@ inline const char* const kPictures[] = {
 inline std::string table(const std::string& language, const std::string& aboutTitle) {
   return "{\"SOUND_PREFIX_PATH\": \"" + language + "/\", \"SPLASHSCREEN_LOGO\": \"splashscreen/logo_" + language +
          ".png\", \"ABOUT_TITLE_PATH\": \"font/about_title_" + language + "/font.fnt\", \"ABOUT_TITLE\": \"" +
-         aboutTitle + "\", \"ABOUT_TEXT\": \"text " + language + "\"}\n";
+         aboutTitle + "\", \"ABOUT_NAME_AND_VERSION\": \"" + aboutTitle + " 0.1\", \"ABOUT_TEXT\": \"text " + language +
+         "\"}\n";
 }
 
 class ShellTest : public test_support::GameTest {

@@ -1,4 +1,4 @@
-"""String tables: tools/tables/strings.tsv -> json/en.json and json/ru.json."""
+"""String tables: tools/tables/strings.tsv and the captions of tools/tables/games.tsv -> json/en.json, json/ru.json."""
 
 import json
 import os
@@ -9,7 +9,7 @@ LANGUAGES = ("en", "ru")
 
 # Every key the game asks for; a table without one of them is an error.
 REQUIRED_KEYS = (
-    "SOUND_PREFIX_PATH", "SPLASHSCREEN_LOGO", "ABOUT_TITLE_PATH", "ABOUT_TITLE", "ABOUT_TEXT",
+    "SOUND_PREFIX_PATH", "SPLASHSCREEN_LOGO", "ABOUT_TITLE_PATH", "ABOUT_TITLE", "ABOUT_NAME_AND_VERSION", "ABOUT_TEXT",
     "APPS_SHELF_ICON_URL_ANDROID", "APPS_SHELF_SITE_URL_ANDROID", "COUNT_OBJECT_AND_SHOW_NUMBER",
     "WHAT_SIGN_MISSING", "COMPARE_NUMBERS", "FIND_THE_PAIR", "MOVE_ITEMS",
 )
@@ -19,8 +19,37 @@ def unescape(text):
     return text.replace("\\n", "\n").replace("\\t", "\t")
 
 
-def read_source(path):
-    """Returns {language: [(key, value)]} in file order."""
+# Columns of tools/tables/games.tsv: each game's caption beside its spoken task, both languages.
+GAME_COLUMNS = ("sound", "key", "en caption", "en task", "ru caption", "ru task")
+NO_CAPTION = "-"
+
+
+def read_games(path):
+    """Returns [{column: text}] in file order: one row per game."""
+    name = os.path.relpath(path)
+    rows = []
+    for number, line in enumerate(file_bytes(path).decode("utf-8").split("\n"), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        cells = line.split("\t")
+        if len(cells) != len(GAME_COLUMNS) or not all(c.strip() for c in cells):
+            raise AssetError("%s:%d: expected %d non-empty tab-separated cells (%s)"
+                             % (name, number, len(GAME_COLUMNS), ", ".join(GAME_COLUMNS)))
+        row = dict(zip(GAME_COLUMNS, cells))
+        row["line"] = number
+        has_caption = [row[c] != NO_CAPTION for c in ("key", "en caption", "ru caption")]
+        if any(has_caption) and not all(has_caption):
+            raise AssetError("%s:%d: a caption key needs a caption in both languages, and no key none" % (name, number))
+        rows.append(row)
+    return rows
+
+
+def games_path(repo):
+    return os.path.join(repo, "tools", "tables", "games.tsv")
+
+
+def read_source(path, games=()):
+    """Returns {language: [(key, value)]} in file order, the games' captions last."""
     name = os.path.relpath(path)
     tables = {lang: [] for lang in LANGUAGES}
     seen = set()
@@ -37,6 +66,14 @@ def read_source(path):
         seen.add(key)
         for lang, value in zip(LANGUAGES, cells[1:]):
             tables[lang].append((key, unescape(value)))
+    for row in games:
+        if row["key"] == NO_CAPTION:
+            continue
+        if row["key"] in seen:
+            raise AssetError("%s:%d: key %s appears twice" % (os.path.relpath(path), row["line"], row["key"]))
+        seen.add(row["key"])
+        for lang in LANGUAGES:
+            tables[lang].append((row["key"], unescape(row[lang + " caption"])))
     for key in REQUIRED_KEYS:
         if key not in seen:
             raise AssetError("%s: key %s is missing" % (name, key))
@@ -44,7 +81,7 @@ def read_source(path):
 
 
 def build(repo):
-    tables = read_source(os.path.join(repo, "tools", "tables", "strings.tsv"))
+    tables = read_source(os.path.join(repo, "tools", "tables", "strings.tsv"), read_games(games_path(repo)))
     outputs = {}
     for lang in LANGUAGES:
         text = "{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v, ensure_ascii=False))

@@ -1,4 +1,5 @@
-"""Voices: tools/voices/texts.tsv spoken by festival, trimmed and normalised by sox, encoded by lame."""
+"""Voices: tools/voices/texts.tsv and the games' tasks spoken by festival, trimmed and normalised by sox,
+encoded by lame, then checked (voicechecks)."""
 
 import os
 import re
@@ -7,6 +8,7 @@ import tempfile
 import threading
 from concurrent.futures import ThreadPoolExecutor
 
+from . import tables, voicechecks
 from .common import AssetError, code_hash, Progress, TOOL_VERSION, file_bytes, require_tools, run, sha256
 
 LANGUAGES = ("en", "ru")
@@ -49,8 +51,8 @@ SCHEME_HELPERS = r'''
 '''
 
 
-def read_texts(path):
-    """Returns [(sound path, {language: text})] in file order."""
+def read_texts(path, games=()):
+    """Returns [(sound path, {language: text})] in file order, then the games' tasks."""
     name = os.path.relpath(path)
     rows = []
     seen = set()
@@ -65,6 +67,12 @@ def read_texts(path):
             raise AssetError("%s:%d: bad or repeated sound path %r" % (name, number, sound))
         seen.add(sound)
         rows.append((sound, dict(zip(LANGUAGES, cells[1:]))))
+    for game in games:
+        sound = game["sound"]
+        if not re.match(r"^[a-z0-9_/]+\.mp3$", sound) or sound in seen:
+            raise AssetError("tools/tables/games.tsv:%d: bad or repeated sound path %r" % (game["line"], sound))
+        seen.add(sound)
+        rows.append((sound, {lang: game[lang + " task"] for lang in LANGUAGES}))
     return rows
 
 
@@ -149,20 +157,33 @@ def voice_key(lang, text):
 
 
 def build(repo, cache, jobs=2, readings_out=None):
-    rows = read_texts(os.path.join(repo, "tools", "voices", "texts.tsv"))
+    rows = read_texts(os.path.join(repo, "tools", "voices", "texts.tsv"), tables.read_games(tables.games_path(repo)))
     outputs = {}
+    readings = {}
     todo = {lang: [] for lang in LANGUAGES}
     for sound, texts in rows:
         for lang in LANGUAGES:
             key = voice_key(lang, texts[lang])
             hit = cache.get("voices", key, ".mp3")
-            if hit is None or readings_out is not None:
+            reading = cache.get("voices", key, ".reading")
+            if hit is None or reading is None or readings_out is not None:
                 todo[lang].append((sound, texts[lang]))
             else:
                 outputs["sounds/%s/%s" % (lang, sound)] = hit
+                readings[(lang, sound)] = reading.decode("utf-8")
     total = sum(len(v) for v in todo.values())
-    if total == 0:
-        return outputs
+    if total:
+        speak(todo, outputs, readings, cache, jobs, readings_out)
+    if readings_out is None:
+        voicechecks.check([voicechecks.Voice(lang, sound, texts[lang], readings[(lang, sound)],
+                                             outputs["sounds/%s/%s" % (lang, sound)])
+                           for sound, texts in rows for lang in LANGUAGES], repo, cache, jobs)
+    return outputs
+
+
+def speak(todo, outputs, readings, cache, jobs, readings_out):
+    """Speaks, cleans and encodes every phrase of `todo`; fills outputs, readings and the cache."""
+    total = sum(len(v) for v in todo.values())
     require_tools(["festival", "sox", "soxi", "lame"])
     progress = Progress("voices", 2 * total)
     lock = threading.Lock()
@@ -178,17 +199,18 @@ def build(repo, cache, jobs=2, readings_out=None):
             wav, reading = spoken[lang][i]
             data = encode(wav, "sounds/%s/%s" % (lang, sound), tmp, "%s_%d" % (lang, i))
             cache.put("voices", voice_key(lang, text), ".mp3", data)
+            cache.put("voices", voice_key(lang, text), ".reading", reading.encode("utf-8"))
             with lock:
                 progress.step()
             return lang, sound, data
 
         jobs_list = [(lang, i) for lang in LANGUAGES if lang in spoken for i in range(len(todo[lang]))]
         with ThreadPoolExecutor(max_workers=jobs) as pool:
-            for lang, sound, data in pool.map(one, jobs_list):
+            for (lang, i), (_, sound, data) in zip(jobs_list, pool.map(one, jobs_list)):
                 outputs["sounds/%s/%s" % (lang, sound)] = data
+                readings[(lang, sound)] = spoken[lang][i][1]
         progress.finish()
         if readings_out is not None:
             for lang in LANGUAGES:
                 for i, (sound, text) in enumerate(todo[lang]):
                     readings_out.append((lang, sound, text, spoken[lang][i][1]))
-    return outputs
