@@ -7,6 +7,7 @@
 #include "games/ConnectDotsGame.h"
 #include "games/DrawDigitGame.h"
 #include "games/MissedSign.h"
+#include "games/MoveItems.h"
 #include "core/Random.h"
 
 namespace {
@@ -21,6 +22,7 @@ const std::vector<GameEntry>& registry() {
   static const std::vector<GameEntry> games = {
       {GameList::GameType::MissedSign, [] { return static_cast<AbstractMiniGame*>(MissedSign::create()); }},
       {GameList::GameType::DrawDigitGame, [] { return static_cast<AbstractMiniGame*>(DrawDigitGame::create()); }},
+      {GameList::GameType::MoveItems, [] { return static_cast<AbstractMiniGame*>(MoveItems::create()); }},
       {GameList::GameType::ConnectDotsGame, [] { return static_cast<AbstractMiniGame*>(ConnectDotsGame::create()); }},
   };
   return games;

@@ -1,0 +1,223 @@
+#include "games/MoveItems.h"
+
+#include <algorithm>
+
+#include "core/Random.h"
+#include "core/Utils.h"
+#include "engine/Actions.h"
+#include "engine/NotificationCenter.h"
+
+namespace {
+
+const char* const kContainers[] = {"games/moveItems/apple_tree.png", "games/moveItems/polka.png",
+                                   "games/moveItems/aquarium_2.png"};
+
+std::vector<std::string> picturesOfScene(MoveItems::Scene scene) {
+  switch (scene) {
+    case MoveItems::Scene::AppleTrees:
+      return {"games/moveItems/apple.png"};
+    case MoveItems::Scene::Shelves:
+      return {"games/moveItems/cake_1.png", "games/moveItems/cake_2.png", "games/moveItems/cake_3.png",
+              "games/moveItems/cake_4.png", "games/moveItems/cake_5.png"};
+    case MoveItems::Scene::Aquariums:
+      return {"games/moveItems/fish_1.png", "games/moveItems/fish_2.png", "games/moveItems/fish_3.png",
+              "games/moveItems/fish_4.png", "games/moveItems/fish_5.png", "games/moveItems/fish_6.png",
+              "games/moveItems/fish_7.png", "games/moveItems/fish_8.png", "games/moveItems/fish_9.png",
+              "games/moveItems/fish_10.png"};
+  }
+  return {};
+}
+
+}  // namespace
+
+MoveItems* MoveItems::create() { return engine::makeAutoreleased<MoveItems>(); }
+
+void MoveItems::playTaskSound() { Utils::playSound("games/peremesti_predmeti.mp3"); }
+
+const char* MoveItems::getDescriptionResource() { return "MOVE_ITEMS"; }
+
+void MoveItems::onCancelButtonClick(engine::Object*) {}
+
+void MoveItems::addChildToLayer(engine::Node* node, engine::Vec2 position, engine::Size size) {
+  node->setPosition(position);
+  prepaireSizeForLayer(node, size);
+  addChild(node, childZOrder);
+}
+
+std::pair<int, int> MoveItems::chooseCounts() {
+  for (;;) {
+    const int a = int(Random::below(9)) + 1;
+    const int b = int(Random::below(9)) + 1;
+    if (a + b <= kMostItems && a <= kMostInOneZone && b <= kMostInOneZone) return {a, b};
+  }
+}
+
+void MoveItems::initGame() {
+  childZOrder = 0;
+  const Scene scene = static_cast<Scene>(Random::below(kSceneCount));
+  const std::pair<int, int> counts = chooseCounts();
+  startNewGame(scene, counts.first, counts.second);
+
+  engine::TouchListener listener;
+  listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
+  listener.onMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
+  listener.onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
+  listener.onCancelled = [this](const engine::Touch& touch) { onTouchCancelled(touch); };
+  listener.swallowsTouches = true;
+  setTouchListener(listener);
+}
+
+void MoveItems::startNewGame(Scene scene, int countOne, int countTwo) {
+  // Only a restarted task has anything to take away; a new game has nothing yet.
+  for (MoveItemsSprite* item : itemSprites) item->removeFromParent();
+  itemSprites.clear();
+  for (engine::Node* node : {static_cast<engine::Node*>(zoneOne), static_cast<engine::Node*>(zoneTwo),
+                             static_cast<engine::Node*>(labelOne), static_cast<engine::Node*>(labelTwo)})
+    if (node) node->removeFromParent();
+  selectedItem = nullptr;
+
+  const float W = visibleSize.width, H = visibleSize.height;
+  countForZoneOne = countOne;
+  countForZoneTwo = countTwo;
+  itemsCount = countOne + countTwo;
+  itemPictures = picturesOfScene(scene);
+  labelOne = createLabelBMFont(vela::to_string(countOne));
+  labelTwo = createLabelBMFont(vela::to_string(countTwo));
+
+  childZOrder = 2;
+  for (int i = 0; i < itemsCount; ++i) {
+    MoveItemsSprite* item = MoveItemsSprite::create(itemPicture(scene));
+    item->setAnchor({0.5f, 0.5f});
+    // Two rows of five below the containers.
+    const engine::Vec2 place((0.15f + 0.15f * float(i % 5)) * W, (i < 5 ? 0.22f : 0.1f) * H);
+    item->setFirstItemCoordinate(place);
+    itemSprites.pushBack(item);
+    addChildToLayer(item, place, {0.09f * W, 0.09f * H});
+  }
+  childZOrder = 0;
+
+  const char* container = kContainers[static_cast<int>(scene)];
+  zoneOne = ItemsSpriteZone::create(container);
+  zoneTwo = ItemsSpriteZone::create(container);
+  zoneOne->setAnchor({0.5f, 0.5f});
+  zoneTwo->setAnchor({0.5f, 0.5f});
+  addChildToLayer(zoneOne, {0.28f * W, 0.5f * H}, {0.4f * W, 0.4f * H});
+  addChildToLayer(zoneTwo, {0.72f * W, 0.5f * H}, {0.4f * W, 0.4f * H});
+  addChildToLayer(labelOne, {0.28f * W, 0.75f * H}, {0.15f * W, 0.15f * H});
+  addChildToLayer(labelTwo, {0.72f * W, 0.75f * H}, {0.15f * W, 0.15f * H});
+}
+
+std::string MoveItems::itemPicture(Scene scene) {
+  // Each item draws anew, so pictures may repeat; the one apple needs no draw.
+  if (itemPictures.size() <= 1) return itemPictures.empty() ? std::string() : itemPictures.front();
+  (void)scene;
+  return itemPictures.at(size_t(Random::below(long(itemPictures.size()))));
+}
+
+engine::Label* MoveItems::createLabelBMFont(const std::string& text) {
+  engine::Label* label = engine::Label::create("font/font.fnt", text, engine::TextAlignment::Left);
+  label->setAnchor({0.5f, 0.5f});
+  return label;
+}
+
+MoveItemsSprite* MoveItems::setSelectMoveItemsSprite(engine::Vec2 position) {
+  selectedItem = nullptr;
+  for (MoveItemsSprite* item : itemSprites)
+    if (item->boundingBox().contains(position)) selectedItem = item;
+  return selectedItem;
+}
+
+bool MoveItems::isInsideGame(const engine::Touch& touch) const {
+  const engine::Vec2 where = parent() ? parent()->convertToLocal(touch.location) : touch.location;
+  return boundingBox().contains(where);
+}
+
+bool MoveItems::onTouchBegan(const engine::Touch& touch) {
+  // A touch that starts on the frame's margin drags nothing, not even the item before.
+  selectedItem = nullptr;
+  if (!isInsideGame(touch)) return true;
+  const engine::Vec2 p = convertToLocal(touch.location);
+  if (MoveItemsSprite* item = setSelectMoveItemsSprite(p)) {
+    engine::Action* pickUp = engine::MoveTo::create(0.2f, p);
+    pickUp->setTag(kPickUpActionTag);
+    item->runAction(pickUp);
+  }
+  return true;
+}
+
+void MoveItems::onTouchMoved(const engine::Touch& touch) {
+  if (!isInsideGame(touch) || !selectedItem) return;
+  const engine::Vec2 p = convertToLocal(touch.location);
+  const float r = selectedItem->radius();
+  const float W = visibleSize.width, H = visibleSize.height;
+  const engine::Vec2 target(std::min(std::max(p.x, r), W - r), std::min(std::max(p.y, r), H - r));
+  // The finger leads now; the pick-up move would pull the item back to where it went down.
+  selectedItem->stopActionsWithTag(kPickUpActionTag);
+  selectedItem->setNextPosition(target);
+  selectedItem->setPosition(selectedItem->getNextPosition());
+  selectedItem->setTransitionPoint(p);
+}
+
+void MoveItems::onTouchEnded(const engine::Touch& touch) { dropSelectedItem(touch); }
+
+void MoveItems::onTouchCancelled(const engine::Touch& touch) { dropSelectedItem(touch); }
+
+void MoveItems::dropSelectedItem(const engine::Touch& touch) {
+  if (!selectedItem) return;
+  // A finger let go beyond the game's box (or a lost touch) decides from the nearest
+  // point inside it, so the lists always agree with where the items lie.
+  const engine::Vec2 local = convertToLocal(touch.location);
+  const engine::Vec2 p(std::min(std::max(local.x, 0.f), contentSize().width),
+                       std::min(std::max(local.y, 0.f), contentSize().height));
+  bool inAny = false;
+  for (ItemsSpriteZone* zone : {zoneOne, zoneTwo}) {
+    if (zone->boundingBox().contains(p)) {
+      inAny = true;
+      if (!zone->itemsInZone.contains(selectedItem)) zone->itemsInZone.pushBack(selectedItem);
+      selectedItem->setInSpriteZoneOne(zone == zoneOne);
+      selectedItem->setInSpriteZoneTwo(zone == zoneTwo);
+    } else {
+      zone->itemsInZone.erase(selectedItem);
+    }
+  }
+  if (!inAny) {
+    selectedItem->setInSpriteZoneOne(false);
+    selectedItem->setInSpriteZoneTwo(false);
+  }
+  selectedItem = nullptr;
+  updateFlickering();
+}
+
+void MoveItems::updateFlickering() {
+  for (MoveItemsSprite* item : itemSprites) {
+    if (!item->isPlaced()) {
+      buttonOK_stopFlickering();
+      return;
+    }
+  }
+  buttonOK_startFlickering();
+}
+
+void MoveItems::onAcceptButtonClick(engine::Object*) {
+  if (int(zoneOne->itemsInZone.size()) == countForZoneOne && int(zoneTwo->itemsInZone.size()) == countForZoneTwo) {
+    Utils::playRandomCorrectPhrase();
+    engine::NotificationCenter::shared().post(kGameCompletedWithRightAnswer, this);
+    return;
+  }
+  // Every placed item goes home, also one still on its way somewhere; loose ones at rest pulse.
+  for (MoveItemsSprite* item : itemSprites) {
+    if (item->isPlaced()) {
+      item->stopAllActions();
+      item->runAction(engine::MoveTo::create(0.5f, item->getFirstItemCoordinate()));
+      item->setInSpriteZoneOne(false);
+      item->setInSpriteZoneTwo(false);
+    } else if (item->runningActionCount() == 0) {
+      engine::ScaleBy* grow = engine::ScaleBy::create(0.15f, 1.2f);
+      item->runAction(engine::Repeat::create(engine::Sequence::create({grow, grow->reverse()}), 3));
+    }
+  }
+  zoneOne->itemsInZone.clear();
+  zoneTwo->itemsInZone.clear();
+  Utils::playRandomWrongPhrase();
+  buttonOK_stopFlickering();
+}
