@@ -150,8 +150,7 @@ TEST_F(MoveItemsTest, ContainersHoldSixDroppedItemsWithoutOverlap) {
 }
 
 TEST_F(MoveItemsTest, OnlyTheFingersPointAtTheEndDecidesTheContainer) {
-  ItemsSpriteZone* zone = game->getZoneOne();
-  const engine::Rect box = zone->boundingBox();
+  const engine::Rect box = game->getZoneOne()->boundingBox();
   const float r = item(0)->radius();
   struct DropCase {
     const char* name;
@@ -165,10 +164,10 @@ TEST_F(MoveItemsTest, OnlyTheFingersPointAtTheEndDecidesTheContainer) {
   };
   for (const DropCase& c : cases) {
     SCOPED_TRACE(c.name);
-    start(Scene::Shelves, 3, 2);
+    start(Scene::Shelves, 3, 2);  // a new task: new containers in the same places
     dragItemTo(item(0), world(c.local));
     EXPECT_EQ(item(0)->getInSpriteZoneOne(), c.placed);
-    EXPECT_EQ(listed(zone), c.placed ? 1u : 0u);
+    EXPECT_EQ(listed(game->getZoneOne()), c.placed ? 1u : 0u);
     EXPECT_NEAR(item(0)->position().x, c.local.x, 0.01f) << "it stays where it was let go";
   }
 }
