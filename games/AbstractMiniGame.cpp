@@ -156,6 +156,11 @@ void AbstractMiniGame::showTaskDescription() {
 
 void AbstractMiniGame::updateTaskDiscription() { showTaskDescription(); }
 
+bool AbstractMiniGame::isInsideGame(const engine::Touch& touch) const {
+  const engine::Vec2 where = parent() ? parent()->convertToLocal(touch.location) : touch.location;
+  return boundingBox().contains(where);
+}
+
 engine::Size AbstractMiniGame::getLayerSize() const { return boundingBox().size; }
 
 void AbstractMiniGame::prepaireSizeForLayer(engine::Node* node, engine::Size size) {

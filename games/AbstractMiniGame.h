@@ -5,6 +5,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/ImageButton.h"
+#include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 
@@ -53,6 +54,9 @@ class AbstractMiniGame : public engine::Layer {
   engine::Vec2 acceptButtonWorldPosition() const;
 
  protected:
+  // Whether a touch lies on the game (the whole frame), wherever the host has put it.
+  bool isInsideGame(const engine::Touch& touch) const;
+
   engine::Label* taskLabel = nullptr;         // child of the layer
   engine::ImageButton* buttonOK = nullptr;    // inside the frame's menu
   float buttonOKScale = 0;                    // resting scale after fitting

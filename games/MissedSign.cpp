@@ -7,9 +7,9 @@
 #include "core/Utils.h"
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
+#include "games/CardActions.h"
 
 namespace {
-
 
 void removeSign(std::vector<std::string>& signs, const std::string& sign) {
   signs.erase(std::remove(signs.begin(), signs.end(), sign), signs.end());
@@ -223,11 +223,6 @@ void MissedSign::playCardSound(const std::string& name) {
   if (!name.empty()) Utils::playSound(name);
 }
 
-bool MissedSign::isInsideGame(const engine::Touch& touch) const {
-  const engine::Vec2 where = parent() ? parent()->convertToLocal(touch.location) : touch.location;
-  return boundingBox().contains(where);
-}
-
 void MissedSign::pressCard(SignCard* card) { card->runAction(engine::ScaleTo::create(0.2f, pressedScale)); }
 
 void MissedSign::releaseCard(SignCard* card) { card->runAction(engine::ScaleTo::create(0.2f, normalScale)); }
@@ -321,8 +316,6 @@ void MissedSign::onAcceptButtonClick(engine::Object*) {
     if (cardInGap->runningActionCount() == 0) Utils::playRandomWrongPhrase();
     buttonOK_stopFlickering();
   } else if (gapCard->runningActionCount() == 0) {
-    engine::ScaleBy* grow = engine::ScaleBy::create(0.15f, 1.2f);
-    engine::Action* pulse = engine::Sequence::create({grow, grow->reverse()});
-    gapCard->runAction(engine::Repeat::create(pulse, 3));
+    gapCard->runAction(CardActions::pulseThreeTimes());
   }
 }

@@ -50,7 +50,6 @@ class MissedSign : public AbstractMiniGame {
   void onTouchEnded(const engine::Touch& touch);
 
  private:
-  bool isInsideGame(const engine::Touch& touch) const;
   void pressCard(SignCard* card);
   void releaseCard(SignCard* card);
   void dropSelectedCard();
