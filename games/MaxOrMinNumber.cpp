@@ -1,0 +1,152 @@
+#include "games/MaxOrMinNumber.h"
+
+#include "core/Random.h"
+#include "core/Utils.h"
+#include "engine/Actions.h"
+#include "engine/NotificationCenter.h"
+#include "games/CardActions.h"
+
+namespace {
+
+constexpr int kRestingZ = 0;
+constexpr int kHeldZ = 5;  // above every other card, also while it lies on the question mark
+
+}  // namespace
+
+MaxOrMinNumber* MaxOrMinNumber::create() { return engine::makeAutoreleased<MaxOrMinNumber>(); }
+
+void MaxOrMinNumber::playTaskSound() { Utils::playSound("games/sravni_cifri.mp3"); }
+
+const char* MaxOrMinNumber::getDescriptionResource() { return "COMPARE_NUMBERS"; }
+
+void MaxOrMinNumber::onCancelButtonClick(engine::Object*) {}
+
+std::string MaxOrMinNumber::getSoundNameFromNumber(const std::string& text) { return "signs/" + text + ".mp3"; }
+
+void MaxOrMinNumber::initGame() {
+  const float Vw = visibleSize.width, Vh = visibleSize.height;
+  // Both numbers come from the one generator of the game, drawn independently, so equal
+  // numbers and every difference between them come up.
+  const long a = Random::below(100);
+  const long b = Random::below(100);
+
+  gapCard = addCard(SignedCardType::Sign, "?", {Vw * 0.5f, Vh * 0.7f});
+  leftNumberCard = addCard(SignedCardType::Number, vela::to_string(a), {Vw * 0.2f, Vh * 0.7f});
+  rightNumberCard = addCard(SignedCardType::Number, vela::to_string(b), {Vw * 0.8f, Vh * 0.7f});
+  leftNumberCard->setSoundName(leftNumberCard->getText());
+  rightNumberCard->setSoundName(rightNumberCard->getText());
+
+  const struct {
+    const char* sign;
+    const char* sound;
+    float x;
+  } signs[] = {{"<", "less", 0.2f}, {">", "more", 0.5f}, {"=", "equal", 0.8f}};
+  for (const auto& sign : signs) {
+    MaxOrMinNumberSignCard* card = addCard(SignedCardType::Sign, sign.sign, {Vw * sign.x, Vh * 0.3f});
+    card->setSoundName(sign.sound);
+    card->setZOrder(kRestingZ);
+    card->setFirstPoint(card->position());
+    signCards.push_back(card);
+  }
+  rightSign = a < b ? "<" : (a > b ? ">" : "=");
+
+  engine::TouchListener listener;
+  listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
+  listener.onMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
+  listener.onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
+  listener.onCancelled = [this](const engine::Touch& touch) { onTouchCancelled(touch); };
+  listener.swallowsTouches = true;
+  setTouchListener(listener);
+}
+
+MaxOrMinNumberSignCard* MaxOrMinNumber::addCard(SignedCardType type, const std::string& text, engine::Vec2 position) {
+  MaxOrMinNumberSignCard* card = MaxOrMinNumberSignCard::create(type, text);
+  card->setAnchor({0.5f, 0.5f});
+  addChildToLayer(card, position, {visibleSize.width * 0.3f, visibleSize.height * 0.3f});
+  return card;
+}
+
+MaxOrMinNumberSignCard* MaxOrMinNumber::setSelectedCard(engine::Vec2 point) {
+  selectedCard = nullptr;
+  for (MaxOrMinNumberSignCard* card : signCards)
+    if (card->boundingBox().contains(point)) selectedCard = card;
+  return selectedCard;
+}
+
+MaxOrMinNumberSignCard* MaxOrMinNumber::setSelectedNumberCard(engine::Vec2 point) {
+  if (rightNumberCard->boundingBox().contains(point)) return rightNumberCard;
+  if (leftNumberCard->boundingBox().contains(point)) return leftNumberCard;
+  return nullptr;
+}
+
+void MaxOrMinNumber::moveTo(MaxOrMinNumberSignCard* card, engine::Vec2 where, float seconds) {
+  // One move at a time: a card caught in flight must not be pulled two ways.
+  card->stopAllActions();
+  card->runAction(engine::MoveTo::create(seconds, where));
+}
+
+void MaxOrMinNumber::sendHome(MaxOrMinNumberSignCard* card) {
+  moveTo(card, card->getFirstPoint(), 0.2f);
+  card->setZOrder(kRestingZ);
+  if (card == cardInGap) cardInGap = nullptr;
+}
+
+bool MaxOrMinNumber::onTouchBegan(const engine::Touch& touch) {
+  if (selectedCard) return false;  // one finger holds a sign; another cannot take one
+  if (!isInsideGame(touch)) return true;
+  const engine::Vec2 p = convertToLocal(touch.location);
+  setSelectedCard(p);
+  MaxOrMinNumberSignCard* number = setSelectedNumberCard(p);
+  if (selectedCard) {
+    moveTo(selectedCard, p, 0.1f);  // its centre comes under the finger
+    selectedCard->setZOrder(kHeldZ);
+  }
+  if (number && number->runningActionCount() == 0) {
+    Utils::playSound("numbers/number_" + number->getSoundName() + ".mp3");
+    number->runAction(CardActions::pulseThreeTimes());
+  }
+  return true;
+}
+
+void MaxOrMinNumber::onTouchMoved(const engine::Touch& touch) {
+  if (!selectedCard || !isInsideGame(touch)) return;
+  selectedCard->moveByDragStep(convertToLocal(touch.location), visibleSize);
+}
+
+void MaxOrMinNumber::onTouchEnded(const engine::Touch& touch) {
+  if (!selectedCard) return;
+  const engine::Vec2 p = convertToLocal(touch.location);
+  if (gapCard->boundingBox().contains(p)) {
+    // The sign that was there goes home, also one still flying onto the question mark.
+    if (cardInGap && cardInGap != selectedCard) sendHome(cardInGap);
+    moveTo(selectedCard, gapCard->position(), 0.2f);
+    cardInGap = selectedCard;
+    Utils::playSound(getSoundNameFromNumber(selectedCard->getSoundName()));
+  } else {
+    sendHome(selectedCard);
+  }
+  if (cardInGap) {
+    buttonOK_startFlickering();
+  } else {
+    buttonOK_stopFlickering();
+  }
+  selectedCard = nullptr;
+}
+
+void MaxOrMinNumber::onTouchCancelled(const engine::Touch& touch) { onTouchEnded(touch); }
+
+void MaxOrMinNumber::onAcceptButtonClick(engine::Object*) {
+  if (!cardInGap) {
+    if (gapCard->runningActionCount() == 0) gapCard->runAction(CardActions::pulseThreeTimes());
+    return;
+  }
+  if (cardInGap->runningActionCount() > 0) return;  // still flying onto the question mark
+  if (cardInGap->getText() != rightSign) {
+    sendHome(cardInGap);
+    buttonOK_stopFlickering();
+    Utils::playRandomWrongPhrase();
+    return;
+  }
+  Utils::playRandomCorrectPhrase();
+  engine::NotificationCenter::shared().post(kGameCompletedWithRightAnswer, this);
+}

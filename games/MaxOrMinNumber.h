@@ -1,0 +1,49 @@
+#pragma once
+// The compare-numbers task: two numbers from 0 to 99 with a question mark between them,
+// and below them the signs < > = to drag onto the question mark. Tapping a number speaks
+// it, a sign dropped on the question mark speaks itself, and OK judges the sign there.
+
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "games/AbstractMiniGame.h"
+#include "games/MaxOrMinNumberSignCard.h"
+
+class MaxOrMinNumber : public AbstractMiniGame {
+ public:
+  static MaxOrMinNumber* create();
+
+  void playTaskSound() override;
+  const char* getDescriptionResource() override;
+  void initGame() override;
+  void onAcceptButtonClick(engine::Object* sender) override;
+  void onCancelButtonClick(engine::Object* sender) override;
+
+  // "signs/" + a sign card's sound name + ".mp3".
+  std::string getSoundNameFromNumber(const std::string& text);
+  // The topmost sign card under point (the last of the list), kept as the held card.
+  MaxOrMinNumberSignCard* setSelectedCard(engine::Vec2 point);
+  // The number card under point, if any.
+  MaxOrMinNumberSignCard* setSelectedNumberCard(engine::Vec2 point);
+
+  bool onTouchBegan(const engine::Touch& touch);
+  void onTouchMoved(const engine::Touch& touch);
+  void onTouchEnded(const engine::Touch& touch);
+  // The system took the pointer away: the held sign is let go where the finger was last.
+  void onTouchCancelled(const engine::Touch& touch);
+
+ private:
+  MaxOrMinNumberSignCard* addCard(SignedCardType type, const std::string& text, engine::Vec2 position);
+  // Back to its place in the lower row; a sign sent home leaves the question mark empty.
+  void sendHome(MaxOrMinNumberSignCard* card);
+  void moveTo(MaxOrMinNumberSignCard* card, engine::Vec2 where, float seconds);
+
+  MaxOrMinNumberSignCard* selectedCard = nullptr;       // the sign under the finger
+  std::vector<MaxOrMinNumberSignCard*> signCards;       // "<", ">", "=": children of the layer
+  MaxOrMinNumberSignCard* cardInGap = nullptr;          // the sign on (or flying onto) the question mark
+  MaxOrMinNumberSignCard* gapCard = nullptr;            // the question mark
+  MaxOrMinNumberSignCard* leftNumberCard = nullptr;
+  MaxOrMinNumberSignCard* rightNumberCard = nullptr;
+  std::string rightSign;                                // the sign that makes the comparison true
+};
