@@ -16,6 +16,8 @@ struct CardLook {
 
 CardLook lookOf(SignedCardType type) {
   if (type == SignedCardType::Number) return {"games/background_figures.png", {0.5f, 0.65f}};
+  // A face-down memory card must not look like an empty sign card.
+  if (type == SignedCardType::Back) return {"games/card_back.png", {0.5f, 0.6f}};
   return {"games/background_signs.png", {0.5f, 0.6f}};
 }
 

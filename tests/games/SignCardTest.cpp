@@ -56,7 +56,7 @@ TEST_F(SignCardTest, EachKindShowsItsPictureWithTheLabelFittedToNinetyPercent) {
       {SignedCardType::Sign, "7", "games/background_signs.png", 0.6f},
       {SignedCardType::Sign, "<", "games/background_signs.png", 0.6f},
       {SignedCardType::Question, "?", "games/background_signs.png", 0.6f},
-      {SignedCardType::Back, "", "games/background_signs.png", 0.6f},
+      {SignedCardType::Back, "", "games/card_back.png", 0.6f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " '" << c.text << "'");

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Pictures of the mini-game frame and the sign cards: the paper substrate, the OK pad and
-button, and the two card backgrounds (numbers; signs, the question mark and card backs)."""
+button, the two card backgrounds (numbers; signs and the question mark) and the back of a
+memory card."""
 
 import math
 import os
@@ -240,7 +241,7 @@ def number_card():
 
 
 def sign_card():
-    """Sign card (also the question mark and a card's back): a rounder blue frame, darker
+    """Sign card (also the question mark): a rounder blue frame, darker
     than the number card's, with white studs in its corners and no shelf."""
     svg = Svg(CARD, CARD)
     x0, y0, x1, y1 = 6, 6, CARD - 6, CARD - 8
@@ -265,6 +266,54 @@ def sign_card():
     svg.write("games/background_signs.svg")
 
 
+PURPLE = "#9b5de5"
+
+
+def card_back():
+    """The face-down memory card: the sign card's round shape, but a patterned purple
+    back with a big star, so it reads at once as "a card to turn over" and never as an
+    empty sign card. It has no room left for a label: a back carries none."""
+    svg = Svg(CARD, CARD)
+    x0, y0, x1, y1 = 6, 6, CARD - 6, CARD - 8
+    rr = 56
+    svg.add('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" opacity="0.25"/>'
+            % (x0 + 1, y0 + 4, x1 - x0, y1 - y0, rr, INK))
+    svg.shaded([rounded_rect(x0, y0, x1 - x0, y1 - y0, rr)], PURPLE, stroke=LINE / 2,
+               offset=(-6, -6), dark="#7340b8",
+               highlights=[path("M12,64 Q12,12 64,12 L150,12 Q150,17 144,17 L64,17 "
+                                "Q18,18 17,64 Z")])
+    fx0, fy0, fx1, fy1 = 22, 22, CARD - 22, CARD - 24
+    svg.define('<clipPath id="backface"><rect x="%g" y="%g" width="%g" height="%g" rx="44"/>'
+               '</clipPath>' % (fx0, fy0, fx1 - fx0, fy1 - fy0))
+    svg.define('<linearGradient id="backpaper" x1="0" y1="0" x2="0.4" y2="1">'
+               '<stop offset="0" stop-color="#c9a4f5"/><stop offset="1" stop-color="#ab7ff0"/>'
+               '</linearGradient>')
+    svg.add('<rect x="%g" y="%g" width="%g" height="%g" rx="44" fill="url(#backpaper)"/>'
+            % (fx0, fy0, fx1 - fx0, fy1 - fy0))
+    # a lattice of small diamonds, as on a playing card's back
+    dots = []
+    step = 26
+    for row in range(-1, 10):
+        for col in range(-1, 10):
+            cx = fx0 + col * step + (step / 2 if row % 2 else 0)
+            cy = fy0 + row * step * 0.9
+            dots.append('<path d="M%g,%g L%g,%g L%g,%g L%g,%g Z"/>'
+                        % (cx, cy - 7, cx + 7, cy, cx, cy + 7, cx - 7, cy))
+    svg.add('<g clip-path="url(#backface)" fill="#e3d0fb" opacity="0.75">%s</g>' % "".join(dots))
+    svg.add('<rect x="%g" y="%g" width="%g" height="%g" rx="44" fill="none" stroke="%s" '
+            'stroke-width="4"/>' % (fx0, fy0, fx1 - fx0, fy1 - fy0, INK))
+    # the star in a round badge, lit from the upper left
+    cx, cy = CARD / 2, CARD / 2 - 1
+    svg.shaded([circle(cx, cy, 50)], "#fff4d6", stroke=3, offset=(-4, -4), dark="#f0d9a8")
+    star = rounded_polygon(star_points(cx, cy + 3, 40, 18), 5)
+    svg.shaded([path(star)], SUN, stroke=3, offset=(-3, -3), dark="#f2a922",
+               highlights=[ellipse(cx - 10, cy - 8, 8, 5, -30)])
+    for (sx, sy) in ((30, 30), (CARD - 30, 30), (30, CARD - 32), (CARD - 30, CARD - 32)):
+        svg.shaded([circle(sx, sy, 5)], "#ffffff", stroke=2, offset=(-1.5, -1.5),
+                   dark="#d8c4f7")
+    svg.write("games/card_back.svg")
+
+
 def main():
     substrate()
     ok_pad()
@@ -275,6 +324,7 @@ def main():
     praise_star()
     number_card()
     sign_card()
+    card_back()
 
 
 if __name__ == "__main__":
