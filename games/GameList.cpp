@@ -4,11 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/Random.h"
 #include "games/ConnectDotsGame.h"
 #include "games/DrawDigitGame.h"
+#include "games/FindPairLayer.h"
+#include "games/MaxOrMinNumber.h"
 #include "games/MissedSign.h"
 #include "games/MoveItems.h"
-#include "core/Random.h"
 
 namespace {
 
@@ -22,7 +24,9 @@ const std::vector<GameEntry>& registry() {
   static const std::vector<GameEntry> games = {
       {GameList::GameType::MissedSign, [] { return static_cast<AbstractMiniGame*>(MissedSign::create()); }},
       {GameList::GameType::DrawDigitGame, [] { return static_cast<AbstractMiniGame*>(DrawDigitGame::create()); }},
+      {GameList::GameType::FindPairLayer, [] { return static_cast<AbstractMiniGame*>(FindPairLayer::create()); }},
       {GameList::GameType::MoveItems, [] { return static_cast<AbstractMiniGame*>(MoveItems::create()); }},
+      {GameList::GameType::MaxOrMinNumber, [] { return static_cast<AbstractMiniGame*>(MaxOrMinNumber::create()); }},
       {GameList::GameType::ConnectDotsGame, [] { return static_cast<AbstractMiniGame*>(ConnectDotsGame::create()); }},
   };
   return games;
