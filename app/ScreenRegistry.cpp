@@ -4,11 +4,13 @@
 #include "games/GameMapLayer.h"
 #include "learning/LearnBigNumbersLayer.h"
 #include "learning/LearnDozensLayer.h"
+#include "learning/LearnNumbersLayer.h"
 #include "shell/MenuLayer.h"
 
 void registerScreens() {
   ScreenTable::setFactory(ScreenTable::kHome, [] { return MenuLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kGameHost, [] { return GameMapLayer::createWithRandomGame(); });
+  ScreenTable::setFactory(ScreenTable::kLearnNumbers, [] { return LearnNumbersLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kLearnDozens, [] { return LearnDozensLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kLearnBigNumbers, [] { return LearnBigNumbersLayer::create(); });
 }

@@ -7,9 +7,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shell_kit import INK, LINE, ORANGE, PAPER_EDGE, SUN, WHITE, button, f, path, write_svg  # noqa: E402
 
-SIZE = 150
-MARGIN = 8
-EDGE = 14
+SIZE = 90
+MARGIN = 5
+EDGE = 9
 
 
 def arrow(cx, cy, k, pointing_right):
@@ -34,7 +34,7 @@ def slider_button(pointing_right, pressed):
         return arrow(ox + face / 2, oy + face / 2, face / 100.0 * 0.92, pointing_right)
 
     return button(SIZE, SIZE, SUN, pressed, content, kind="circle", margin=MARGIN, edge=EDGE,
-                  gid="sl", card_inset=13, card_colour=PAPER_EDGE)
+                  gid="sl", card_inset=8, card_colour=PAPER_EDGE)
 
 
 def main():
