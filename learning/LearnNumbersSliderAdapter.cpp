@@ -75,9 +75,10 @@ const std::vector<LearnNumbersSliderAdapter::ThingPlace> kThingPlaces[10] = {
      {0.23f, 0.2f, 0.64f, 0.15f}},
 };
 
-std::string twoDigits(int value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", value);
+// A name made of a pattern and up to two numbers, such as "learn_numbers/%02d_element_%02d.png".
+std::string named(const char* pattern, int first, int second = 0) {
+  char text[96];
+  std::snprintf(text, sizeof text, pattern, first, second);
   return text;
 }
 
@@ -88,11 +89,10 @@ int numberOfSlide(int index) { return index == LearnNumbersSliderAdapter::kZeroI
 LearnNumbersSliderAdapter::LearnNumbersSliderAdapter(Slider* slider) : slider(slider) {
   for (int index = 0; index <= kZeroIndex; ++index) {
     const int number = numberOfSlide(index);
-    const std::string prefix = "learn_numbers/" + twoDigits(number);
-    backgrounds.push_back(prefix + "_background.png");
-    digitPictures.push_back(prefix + "_" + vela::to_string(number) + ".png");
-    fingerPictures.push_back(number == 0 ? std::string() : prefix + "_fingers.png");
-    numberSounds.push_back("numbers/number_" + vela::to_string(number) + ".mp3");
+    backgrounds.push_back(named("learn_numbers/%02d_background.png", number));
+    digitPictures.push_back(named("learn_numbers/%02d_%d.png", number, number));
+    fingerPictures.push_back(number == 0 ? std::string() : named("learn_numbers/%02d_fingers.png", number));
+    numberSounds.push_back(named("numbers/number_%d.mp3", number));
   }
   notifySelectionChanged = true;
   notifyLoaded = true;
@@ -106,7 +106,8 @@ const std::vector<LearnNumbersSliderAdapter::ThingPlace>& LearnNumbersSliderAdap
 }
 
 std::string LearnNumbersSliderAdapter::thingPicture(int number, int thing, bool coloured) {
-  return "learn_numbers/" + twoDigits(number) + "_element_" + twoDigits(thing) + (coloured ? ".png" : "_white.png");
+  return named(coloured ? "learn_numbers/%02d_element_%02d.png" : "learn_numbers/%02d_element_%02d_white.png", number,
+               thing);
 }
 
 float LearnNumbersSliderAdapter::getMinScaleFactor(float a, float b) { return b < a ? b : a; }

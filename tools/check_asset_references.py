@@ -138,6 +138,15 @@ def main():
         wanted.setdefault("numbers/number_%d.mp3" % n, ("sound", "the spoken numbers"))
     for k in range(1, 11):
         wanted.setdefault("study/for_%d0.mp3" % k, ("sound", "the tens narrations"))
+    for n in range(0, 11):
+        where = ("picture", "the numbers section")
+        wanted.setdefault("learn_numbers/%02d_background.png" % n, where)
+        wanted.setdefault("learn_numbers/%02d_%d.png" % (n, n), where)
+        if n:
+            wanted.setdefault("learn_numbers/%02d_fingers.png" % n, where)
+        for k in range(1, n + 1):
+            wanted.setdefault("learn_numbers/%02d_element_%02d.png" % (n, k), where)
+            wanted.setdefault("learn_numbers/%02d_element_%02d_white.png" % (n, k), where)
     for kind, names in COUNTING_PICTURES.items():
         for name in names:
             wanted.setdefault("learn.dozens/%s/%s.png" % (kind, name), ("picture", "the counting pictures"))

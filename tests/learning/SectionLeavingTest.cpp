@@ -1,4 +1,4 @@
-// The tens and the two-digit numbers sections open from the main menu by their buttons
+// The numbers, tens and two-digit numbers sections open from the main menu by their buttons
 // and leave for a new main menu exactly once, also when Back and home come in one frame
 // or while a slide moves; nothing of the section speaks after it was left.
 
@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "learning/LearnBigNumbersLayer.h"
 #include "learning/LearnDozensLayer.h"
+#include "learning/LearnNumbersLayer.h"
 #include "shell/MenuLayer.h"
 #include "tests/learning/SectionTestSupport.h"
 
@@ -28,6 +29,8 @@ struct Section {
 };
 
 const Section kSections[] = {
+    {"Numbers", ScreenTable::kLearnNumbers, [] { return LearnNumbersLayer::create(); },
+     [] { return test_support::find<LearnNumbersLayer>() != nullptr; }},
     {"Tens", ScreenTable::kLearnDozens, [] { return LearnDozensLayer::create(); },
      [] { return test_support::find<LearnDozensLayer>() != nullptr; }},
     {"TwoDigitNumbers", ScreenTable::kLearnBigNumbers, [] { return LearnBigNumbersLayer::create(); },

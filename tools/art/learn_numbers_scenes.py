@@ -189,7 +189,6 @@ def scene_party():
     out.append(bunting(30))
     out += meadow(710, [(300, 740, PINK, 9), (760, 750, SUN, 9), (1100, 735, PURPLE, 9)], [(520, 740), (940, 745)])
     out.append(gift(240, 740, 80, PURPLE))
-    out.append(gift(1160, 740, 80, TEAL))
     return out
 
 

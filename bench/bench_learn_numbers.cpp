@@ -1,0 +1,112 @@
+// Cost of the numbers section: building its heaviest slide (ten things), with the
+// pictures already decoded and decoded anew (and the scene's decoding alone), and one frame while two slides move (update
+// alone, and update plus a software-drawn shot).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "engine/Director.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/Scene.h"
+#include "engine/Texture.h"
+#include "learning/LearnNumbersLayer.h"
+#include "learning/LearnNumbersSliderAdapter.h"
+#include "learning/Slider.h"
+
+namespace {
+
+const int kTenThings = 9;  // the slide index of the number ten
+
+struct LaunchedSection {
+  LaunchedSection() : runner(options()) {
+    runner.launch(app);
+    slider = new Slider(LearnNumbersLayer::kSlideCount);
+    adapter = new LearnNumbersSliderAdapter(slider);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(slider->getLayer());
+    scene->addChild(slider->getSecondLayer());
+    engine::Director::shared().replaceScene(scene);
+    slider->setAdapter(adapter);
+    runner.step();
+  }
+  // Without the real pictures the build would measure empty sprites.
+  static bool assetsFound() { return setenv("COUNT_ALONG_ASSETS", SOURCE_ASSET_ROOT, 0) == 0; }
+  static engine::HeadlessRunner::Options options() {
+    engine::HeadlessRunner::Options o;
+    o.width = 1280;
+    o.height = 768;
+    o.epochSeconds = 1000000;
+    return o;
+  }
+  bool found = assetsFound();
+  AppDelegate app;
+  engine::HeadlessRunner runner;
+  Slider* slider = nullptr;  // kept for the whole run
+  LearnNumbersSliderAdapter* adapter = nullptr;
+};
+
+LaunchedSection& launched() {
+  static LaunchedSection section;
+  return section;
+}
+
+void buildTenThings(benchmark::State& state, bool decodeAnew) {
+  LaunchedSection& section = launched();
+  for (auto _ : state) {
+    if (decodeAnew) {
+      state.PauseTiming();
+      engine::TextureCache::shared().removeAll();
+      state.ResumeTiming();
+    }
+    section.slider->fillLayer(section.slider->getLayer(), kTenThings, false);
+  }
+}
+
+void BM_BuildTenThingsSlide_PicturesCached(benchmark::State& state) { buildTenThings(state, false); }
+void BM_BuildTenThingsSlide_PicturesDecoded(benchmark::State& state) { buildTenThings(state, true); }
+BENCHMARK(BM_BuildTenThingsSlide_PicturesCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildTenThingsSlide_PicturesDecoded)->Unit(benchmark::kMicrosecond);
+
+// The largest part of a first build: decoding the scene picture.
+void BM_DecodeScenePicture(benchmark::State& state) {
+  launched();
+  const std::string scene = "learn_numbers/10_background.png";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(engine::TextureCache::shared().load(scene));
+    engine::TextureCache::shared().remove(scene);
+  }
+}
+BENCHMARK(BM_DecodeScenePicture)->Unit(benchmark::kMicrosecond);
+
+// One frame of a move between the slides of nine and ten; a new move starts (outside the
+// timing) whenever the last one has ended.
+void frameWhileMoving(benchmark::State& state, bool draw) {
+  LaunchedSection& section = launched();
+  section.slider->setPosition(kTenThings);
+  const std::string shot =
+      std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/bench_learn_numbers.png";
+  for (auto _ : state) {
+    if (!section.slider->getIsMoving()) {
+      state.PauseTiming();
+      section.slider->moveTo(section.slider->getPosition() == kTenThings ? kTenThings - 1 : kTenThings);
+      state.ResumeTiming();
+    }
+    section.runner.step();
+    if (draw && !section.runner.saveShot(shot)) {
+      state.SkipWithError("this build cannot draw shots");
+      break;
+    }
+  }
+}
+
+void BM_FrameWhileMoving_UpdateOnly(benchmark::State& state) { frameWhileMoving(state, false); }
+void BM_FrameWhileMoving_UpdateAndShot(benchmark::State& state) { frameWhileMoving(state, true); }
+BENCHMARK(BM_FrameWhileMoving_UpdateOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWhileMoving_UpdateAndShot)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
