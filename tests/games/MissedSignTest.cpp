@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Random.h"
+#include "core/Utils.h"
 #include "engine/Clock.h"
 #include "engine/ImageButton.h"
 #include "engine/NotificationCenter.h"
@@ -397,6 +399,101 @@ TEST_F(MissedSignTest, EachKindOfTaskDrawsNumbersInItsRange) {
   EXPECT_GT(seen[MissedSignType::Addition].zeroOperands, 0);
   EXPECT_GT(seen[MissedSignType::Subtraction].zeroOperands, 0);
   EXPECT_GT(seen[MissedSignType::Comparison].equalPairs, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// How far any value's share may stray from an even share of its range, as a fraction of
+// that even share. With the counts below a value's count spreads by at most about 6 % of
+// its even share, so a fair generator stays more than four spreads inside.
+constexpr double kShareBound = 0.25;
+
+// Expects every value lo..hi in counts, each within kShareBound of an even share of total.
+void expectEvenShares(const std::map<int, int>& counts, int lo, int hi, const char* what) {
+  SCOPED_TRACE(what);
+  int total = 0;
+  for (const auto& [value, count] : counts) total += count;
+  const double even = static_cast<double>(total) / (hi - lo + 1);
+  for (int value = lo; value <= hi; ++value) {
+    const auto found = counts.find(value);
+    const int count = found == counts.end() ? 0 : found->second;
+    EXPECT_NEAR(count, even, kShareBound * even) << "value " << value;
+  }
+  EXPECT_EQ(counts.begin()->first, lo) << "a value below the range";
+  EXPECT_EQ(counts.rbegin()->first, hi) << "a value above the range";
+}
+
+// Over many thousands of tasks from the one generator, seeded once as at start: each
+// kind, each number of each range and each place of the right card comes up, evenly.
+TEST_F(MissedSignTest, EveryValueOfEveryRangeComesUpEvenly) {
+  Random::seed(20260101);
+  const float upperRowY = 0.46f * game->contentSize().height;
+
+  std::map<int, int> kinds;
+  for (int i = 0; i < 3000; ++i) {
+    engine::RefPtr<MissedSign> made(MissedSign::create());
+    const Task task = readTask(made.get(), upperRowY);
+    kinds[task.row.size() == 3 ? 2 : task.rightSign == "+" ? 0 : 1]++;
+  }
+  expectEvenShares(kinds, 0, 2, "kind of task");
+
+  std::map<int, int> sums, addends, minuends, differences, firsts, seconds, rightCardPlaces;
+  for (int i = 0; i < 6000; ++i) {
+    for (MissedSignType type : {MissedSignType::Addition, MissedSignType::Subtraction, MissedSignType::Comparison}) {
+      game->startNewGame(type);
+      const Task task = readTask(game, upperRowY);
+      if (type == MissedSignType::Addition) {
+        sums[number(task.row[4])]++;
+        addends[number(task.row[2])]++;
+      } else if (type == MissedSignType::Subtraction) {
+        minuends[number(task.row[0])]++;
+        differences[number(task.row[4])]++;
+      } else {
+        firsts[number(task.row[0])]++;
+        seconds[number(task.row[2])]++;
+      }
+    }
+    // Where the right card lies among the answers, left to right and row by row.
+    std::vector<SignCard*> answers = test_support::findAll<SignCard>([](SignCard* card) {
+      return card->tag() == MissedSign::kRightAnswerTag || card->tag() == MissedSign::kOtherAnswerTag;
+    }, game);
+    std::sort(answers.begin(), answers.end(), [](SignCard* a, SignCard* b) {
+      return a->position().y != b->position().y ? a->position().y > b->position().y : a->position().x < b->position().x;
+    });
+    for (size_t place = 0; place < answers.size(); ++place)
+      if (answers[place]->tag() == MissedSign::kRightAnswerTag) rightCardPlaces[static_cast<int>(place)]++;
+  }
+  expectEvenShares(sums, 1, 20, "sum of an addition");
+  expectEvenShares(minuends, 1, 20, "first number of a subtraction");
+  expectEvenShares(firsts, 0, 20, "first number of a comparison");
+  expectEvenShares(seconds, 0, 20, "second number of a comparison");
+  expectEvenShares(rightCardPlaces, 0, 4, "place of the right card among the five answers of a comparison");
+  // The second addend and the difference are drawn below the sum or minuend, so small
+  // values come up more often; each still comes up.
+  for (const auto* counts : {&addends, &differences}) {
+    EXPECT_EQ(counts->size(), 20u);
+  }
+}
+
+TEST_F(MissedSignTest, EveryPraiseAndEncouragementComesUpEvenly) {
+  Random::seed(20260102);
+  std::map<std::string, int> praises, encouragements;
+  for (int i = 0; i < 6500; ++i) {
+    engine::Audio::clearRecordedEvents();
+    Utils::playRandomCorrectPhrase();
+    Utils::playRandomWrongPhrase();
+    const std::vector<std::string> log = test_support::soundLog();
+    praises[log.at(0)]++;
+    encouragements[log.at(1)]++;
+  }
+  for (const auto* counts : {&praises, &encouragements}) {
+    const double even = 6500.0 / counts->size();
+    for (const auto& [phrase, count] : *counts) EXPECT_NEAR(count, even, kShareBound * even) << phrase;
+  }
+  EXPECT_EQ(praises.size(), 13u);
+  EXPECT_EQ(encouragements.size(), 6u);
 }
 
 }  // namespace
