@@ -123,6 +123,7 @@ std::optional<std::string> FileSystem::readFile(const std::string& relativePath)
 
 std::string FileSystem::writableFolder() const {
   std::string folder = userDataFolder();
+  if (folder.empty()) return "";  // no home: nothing is written
   std::error_code error;
   fs::create_directories(folder, error);
   return folder + "/";

@@ -1,6 +1,8 @@
 #include "engine/KeyValueStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,9 +29,13 @@ namespace {
 using Value = std::variant<bool, int>;
 using Values = std::map<std::string, Value>;
 
+// A settings file is a few hundred bytes; anything over this is not ours and is not read.
+constexpr long long kLargestFileBytes = 1 << 20;
+
 struct StoreState {
   std::optional<Values> values;  // empty until first read
   std::string readFrom;  // the file the values came from
+  bool toldNoHome = false;
 };
 
 StoreState& state() {
@@ -37,9 +43,17 @@ StoreState& state() {
   return instance;
 }
 
-// Anything unreadable or unexpected reads as absent: settings are a convenience, never a reason to fail.
-Values readValues(const std::string& path) {
+// Anything unreadable or unexpected reads as absent: settings are a convenience, never a
+// reason to fail. corrupt (when given) tells a file that is there but is not settings.
+Values readValues(const std::string& path, bool* corrupt = nullptr) {
   Values values;
+  if (corrupt) *corrupt = false;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || info.st_size == 0) return values;
+  if (info.st_size > kLargestFileBytes || !S_ISREG(info.st_mode)) {
+    if (corrupt) *corrupt = S_ISREG(info.st_mode);
+    return values;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return values;
   std::ostringstream text;
@@ -47,7 +61,10 @@ Values readValues(const std::string& path) {
   rapidjson::Document document;
   // Iterative: a corrupt file nested a million levels deep must not exhaust the stack.
   document.Parse<rapidjson::kParseIterativeFlag>(text.str().c_str(), text.str().size());
-  if (document.HasParseError() || !document.IsObject()) return values;
+  if (document.HasParseError() || !document.IsObject()) {
+    if (corrupt) *corrupt = true;
+    return values;
+  }
   for (auto member = document.MemberBegin(); member != document.MemberEnd(); ++member) {
     std::string key(member->name.GetString(), member->name.GetStringLength());
     if (member->value.IsBool()) {
@@ -91,12 +108,12 @@ bool writeAll(int fd, const std::string& text) {
 }
 
 // Write a sibling file, make it durable, then rename it over the old one: a reader
-// (or a crash) sees either the old file or the new one, never a half-written one.
+// (or a crash) sees either the old file or the new one, never a half-written one. The
+// sibling has one name, used only under the lock, so a killed writer leaves at most that
+// one file, which the next write overwrites.
 void writeValuesAtomically(const std::string& path, const Values& values) {
   fs::path target(path);
-  std::error_code error;
-  fs::create_directories(target.parent_path(), error);
-  std::string temporary = path + ".tmp-" + std::to_string(::getpid());
+  std::string temporary = path + ".tmp";
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return;
   bool ok = writeAll(fd, serialise(values)) && ::fsync(fd) == 0;
@@ -112,10 +129,47 @@ void writeValuesAtomically(const std::string& path, const Values& values) {
   }
 }
 
+// Files of an older naming, one per writer's process id, that a killed writer left.
+void removeStaleTemporaries(const std::string& path) {
+  const fs::path target(path);
+  const std::string prefix = target.filename().string() + ".tmp-";
+  std::error_code error;
+  for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end; it.increment(error)) {
+    if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), error);
+  }
+}
+
+// Keeps one copy of a file that is not settings beside it, so that nothing of it is lost.
+void setAside(const std::string& path) {
+  const std::string copy = path + ".corrupt";
+  if (std::rename(path.c_str(), copy.c_str()) != 0) return;
+  std::fprintf(stderr, "count-along: the settings file %s could not be read; it is kept as %s and the settings start afresh\n",
+               path.c_str(), copy.c_str());
+}
+
+// Another copy of the game may share the file: under an exclusive lock the file is read
+// as it is now and only this change is put on top, so nothing another copy wrote is lost.
+void writeChange(const std::string& path, const std::string& key, const Value& value) {
+  std::error_code error;
+  fs::create_directories(fs::path(path).parent_path(), error);
+  const std::string lockPath = path + ".lock";
+  int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock < 0) return;
+  while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  removeStaleTemporaries(path);
+  bool corrupt = false;
+  Values values = readValues(path, &corrupt);
+  if (corrupt) setAside(path);
+  values[key] = value;
+  writeValuesAtomically(path, values);
+  ::close(lock);  // and with it the lock
+}
+
 Values& currentValues(const std::string& path) {
   StoreState& s = state();
   if (!s.values || s.readFrom != path) {
-    s.values = readValues(path);
+    s.values = path.empty() ? Values() : readValues(path);
     s.readFrom = path;
   }
   return *s.values;
@@ -128,7 +182,17 @@ KeyValueStore& KeyValueStore::shared() {
   return instance;
 }
 
-std::string KeyValueStore::filePath() const { return userDataFolder() + "/settings.json"; }
+std::string KeyValueStore::filePath() const {
+  const std::string folder = userDataFolder();
+  if (folder.empty()) {
+    if (!state().toldNoHome) {
+      state().toldNoHome = true;
+      std::fprintf(stderr, "count-along: no home folder; settings are kept for this run only\n");
+    }
+    return "";
+  }
+  return folder + "/settings.json";
+}
 
 bool KeyValueStore::getBool(const std::string& key, bool fallback) const {
   const Values& values = currentValues(filePath());
@@ -150,16 +214,14 @@ bool KeyValueStore::contains(const std::string& key) const {
 
 void KeyValueStore::setBool(const std::string& key, bool value) {
   std::string path = filePath();
-  Values& values = currentValues(path);
-  values[key] = value;
-  writeValuesAtomically(path, values);
+  currentValues(path)[key] = value;
+  if (!path.empty()) writeChange(path, key, value);
 }
 
 void KeyValueStore::setInteger(const std::string& key, int value) {
   std::string path = filePath();
-  Values& values = currentValues(path);
-  values[key] = value;
-  writeValuesAtomically(path, values);
+  currentValues(path)[key] = value;
+  if (!path.empty()) writeChange(path, key, value);
 }
 
 void KeyValueStore::reload() { state().values.reset(); }

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/KeyValueStore.h"
 
@@ -130,6 +133,82 @@ TEST_F(KeyValueStoreTest, AKillDuringWritesNeverLosesEarlierValues) {
   store().reload();
   EXPECT_TRUE(store().getBool("kept", false));
   EXPECT_GT(store().getInteger("counter", -1), 20);
+}
+
+TEST_F(KeyValueStoreTest, TwoCopiesWritingAtOnceLoseNothing) {
+  store().setInteger("first", -1);  // this copy read the file when it started
+  pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    KeyValueStore::shared().reload();  // another copy of the game, started at the same time
+    for (int i = 0; i < 40; ++i) KeyValueStore::shared().setInteger("second", i);
+    _exit(0);
+  }
+  for (int i = 0; i < 40; ++i) store().setInteger("first", i);
+  int status = 0;
+  waitpid(other, &status, 0);
+  store().reload();
+  EXPECT_EQ(store().getInteger("first", -2), 39);
+  EXPECT_EQ(store().getInteger("second", -2), 39) << "the other copy's values were written over";
+}
+
+TEST_F(KeyValueStoreTest, WritersThatWereKilledLeaveNoFilesBehind) {
+  fs::create_directories(folder());
+  for (const char* left : {"settings.json.tmp-123", "settings.json.tmp-4567", "settings.json.tmp"})
+    std::ofstream(folder() / left) << "{\"half\": ";
+  store().setBool("sound", false);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"settings.json", "settings.json.lock"}));
+}
+
+TEST_F(KeyValueStoreTest, ACorruptFileIsKeptAsideOnceAndSaidSo) {
+  const std::string big = "{\"sound\": false, \"padding\": \"" + std::string(1100000, 'x') + "\"}";
+  struct Case {
+    const char* name;
+    std::string text;
+    bool corrupt;
+  } cases[] = {
+      {"not settings", "not json at all", true},
+      {"over a megabyte", big, true},
+      {"good", "{\"language\": 1}", false},
+      {"empty", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(store().filePath() + ".corrupt");
+    writeRaw(c.text);
+    store().reload();
+    EXPECT_TRUE(store().getBool("sound", true)) << "read as if absent";
+    testing::internal::CaptureStderr();
+    store().setInteger("progress", 3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::ifstream kept(store().filePath() + ".corrupt", std::ios::binary);
+    std::ostringstream keptText;
+    keptText << kept.rdbuf();
+    EXPECT_EQ(static_cast<bool>(kept), c.corrupt);
+    EXPECT_TRUE(keptText.str() == (c.corrupt ? c.text : "")) << "the copy is the file as it was";
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), c.corrupt ? 1 : 0) << said;
+    if (c.corrupt) EXPECT_NE(said.find("settings.json.corrupt"), std::string::npos) << said;
+    store().reload();
+    EXPECT_EQ(store().getInteger("progress", 0), 3);
+  }
+  fs::remove(store().filePath() + ".corrupt");
+}
+
+TEST_F(KeyValueStoreTest, WithoutHomeTheAccountsHomeFolderIsUsed) {
+  const std::string savedData = std::getenv("XDG_DATA_HOME");
+  const char* savedHome = std::getenv("HOME");
+  const std::string home = savedHome ? savedHome : "";
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  const std::string path = store().filePath();  // only looked at: nothing is written there
+  const passwd* account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  EXPECT_EQ(path, std::string(account->pw_dir) + "/.local/share/count-along/settings.json");
+  setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+  if (savedHome) setenv("HOME", home.c_str(), 1);
 }
 
 }  // namespace

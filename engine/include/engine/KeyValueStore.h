@@ -1,8 +1,13 @@
 #pragma once
 // Values that survive a restart, in one file of the user's data folder
-// ($XDG_DATA_HOME/count-along, or ~/.local/share/count-along).
-// Every write replaces the file atomically: a crash mid-write keeps the old values.
-// A missing, corrupt or unreadable file reads as empty, never as an error.
+// ($XDG_DATA_HOME/count-along, or ~/.local/share/count-along; with no home folder at all,
+// values last for the run and one line says so).
+// Every write replaces the file atomically: a crash mid-write keeps the old values. A
+// write puts its one change on the file as it is on disk, under a lock, so two copies of
+// the game on one folder never erase each other's values.
+// A missing, corrupt or unreadable file reads as empty, never as an error; a file over
+// 1 MB is corrupt and not read. The next write keeps a corrupt file aside (one copy,
+// "settings.json.corrupt") and says so in one line on stderr.
 
 #include <string>
 
