@@ -38,7 +38,8 @@ void LocalizationManager::parseFileToFileName(const std::string& fileName) {
   // Editors and packers leave bytes after the closing brace; they are not part of the table.
   size_t end = text.rfind('}');
   text = end == std::string::npos ? std::string() : text.substr(0, end + 1);
-  document.Parse(text.c_str(), text.size());
+  // Iterative: a table nested deeper than the call stack must not crash the start.
+  document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
   if (document.HasParseError() || !document.IsObject()) document.SetObject();
 }
 

@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"ArrayRoot", std::string("[{\"A\": \"x\"}]"), "A", ""},
         TableCase{"Empty", std::string(), "A", ""},
         TableCase{"Missing", std::nullopt, "A", ""},
+        TableCase{"NestedDeeperThanTheStack",
+                  "{\"A\": \"x\", \"B\": " + std::string(300000, '[') + std::string(300000, ']') + "}", "A", "x"},
         TableCase{"Utf8", std::string("{\"A\": \"\xd1\x81\xd0\xb5\xd0\xbc\xd1\x8c\"}"), "A", "\xd1\x81\xd0\xb5\xd0\xbc\xd1\x8c"}),
     [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
