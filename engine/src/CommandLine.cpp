@@ -4,11 +4,16 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "MessageQuote.h"
+
 namespace engine {
 
 namespace {
 
 constexpr long kLargestSide = 16384;
+// The last second of the year 9999: far enough for any clock, and adding a run's
+// seconds to it can never overflow.
+constexpr long kLargestEpoch = 253402300799;
 
 bool parseWhole(const std::string& text, long& value) {
   if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0]))) return false;
@@ -73,23 +78,23 @@ bool parseCommandLine(int argc, char** argv, CommandLine& commandLine, std::stri
       continue;
     }
     if (!takesValue) {
-      error = "unknown argument '" + flag + "' (try --help)";
+      error = "unknown argument " + quoteForMessage(flag) + " (try --help)";
       return false;
     }
     if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
-      error = flag + " needs a value";
+      error = flag + " needs a value";  // flag is one of ours
       return false;
     }
     std::string value = argv[++i];
     if (flag == "--size") {
       if (!parseSize(value, commandLine.width, commandLine.height)) {
-        error = "bad size '" + value + "' (expected WxH, for example 1280x720)";
+        error = "bad size " + quoteForMessage(value) + " (expected WxH, for example 1280x720)";
         return false;
       }
       commandLine.sizeGiven = true;
     } else if (flag == "--lang") {
       if (value != "en" && value != "ru") {
-        error = "bad language '" + value + "' (expected en or ru)";
+        error = "bad language " + quoteForMessage(value) + " (expected en or ru)";
         return false;
       }
       commandLine.language = value;
@@ -98,8 +103,10 @@ bool parseCommandLine(int argc, char** argv, CommandLine& commandLine, std::stri
     } else if (flag == "--sound-log") {
       commandLine.soundLogPath = value;
     } else {
-      if (!parseWhole(value, commandLine.epochSeconds) || commandLine.epochSeconds < 0) {
-        error = "bad epoch '" + value + "' (expected whole seconds)";
+      if (!parseWhole(value, commandLine.epochSeconds) || commandLine.epochSeconds < 0 ||
+          commandLine.epochSeconds > kLargestEpoch) {
+        error = "bad epoch " + quoteForMessage(value) + " (expected whole seconds from 0 to " +
+                std::to_string(kLargestEpoch) + ")";
         return false;
       }
       epochGiven = true;

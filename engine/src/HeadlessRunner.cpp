@@ -126,8 +126,8 @@ std::string HeadlessRunner::treeJson() const {
 bool HeadlessRunner::saveTree(const std::string& jsonPath) const {
   std::ofstream out(jsonPath, std::ios::binary | std::ios::trunc);
   out << treeJson();
-  out.flush();
-  return static_cast<bool>(out);
+  out.close();  // a write that fails in the buffer (a full disk) shows only here
+  return !out.fail();
 }
 
 const std::vector<SoundEvent>& HeadlessRunner::sounds() const { return Audio::recordedEvents(); }

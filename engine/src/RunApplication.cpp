@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "MessageQuote.h"
 #include "ScriptRunner.h"
 #include "engine/Application.h"
 #include "engine/HeadlessRunner.h"
@@ -38,11 +39,11 @@ bool readWholeFile(const std::string& path, std::string& text) {
 int runHeadless(Application& application, const CommandLine& commandLine) {
   std::string text;
   if (!readWholeFile(commandLine.scriptPath, text)) {
-    return complain("cannot read the script " + commandLine.scriptPath, kBadArguments);
+    return complain("cannot read the script " + quoteForMessage(commandLine.scriptPath), kBadArguments);
   }
   std::vector<ScriptStep> steps;
   std::string error;
-  if (!parseScript(text, steps, error)) return complain(commandLine.scriptPath + ": " + error, kBadArguments);
+  if (!parseScript(text, steps, error)) return complain(quoteForMessage(commandLine.scriptPath) + ": " + error, kBadArguments);
 
   HeadlessRunner::Options options;
   options.width = commandLine.width;

@@ -6,11 +6,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "MessageQuote.h"
 #include "engine/HeadlessRunner.h"
 
 namespace engine {
 
 namespace {
+
+// A script covers a day at most: a later time (1e300) would step the clock for ever.
+constexpr double kLongestScriptSeconds = 86400;
 
 bool parseNumber(const std::string& word, double& value) {
   if (word.empty()) return false;
@@ -39,25 +43,31 @@ bool fail(std::string& error, int line, const std::string& message) {
 
 bool parseLine(const std::vector<std::string>& words, int line, ScriptStep& step, std::string& error) {
   step.line = line;
-  if (!parseNumber(words[0], step.time) || step.time < 0) return fail(error, line, "bad time '" + words[0] + "'");
+  if (!parseNumber(words[0], step.time) || step.time < 0 || step.time > kLongestScriptSeconds) {
+    return fail(error, line, "bad time " + quoteForMessage(words[0]) + " (expected seconds from 0 to " +
+                                 std::to_string(static_cast<long>(kLongestScriptSeconds)) + ")");
+  }
   if (words.size() < 2) return fail(error, line, "missing verb");
   const VerbShape* shape = nullptr;
   for (const VerbShape& candidate : kVerbs) {
     if (words[1] == candidate.name) shape = &candidate;
   }
-  if (!shape) return fail(error, line, "unknown verb '" + words[1] + "'");
+  if (!shape) return fail(error, line, "unknown verb " + quoteForMessage(words[1]));
   step.verb = shape->verb;
   size_t expected = 2 + shape->numbers + (shape->file ? 1 : 0) + (shape->verb == ScriptStep::Verb::KeyBack ? 1 : 0);
   if (words.size() != expected) {
     return fail(error, line, std::string(shape->name) + " takes " + std::to_string(expected - 2) + " argument(s)");
   }
   if (shape->verb == ScriptStep::Verb::KeyBack && words[2] != "back") {
-    return fail(error, line, "unknown key '" + words[2] + "'");
+    return fail(error, line, "unknown key " + quoteForMessage(words[2]));
   }
   for (int i = 0; i < shape->numbers; ++i) {
-    if (!parseNumber(words[2 + i], step.numbers[i])) return fail(error, line, "bad number '" + words[2 + i] + "'");
+    if (!parseNumber(words[2 + i], step.numbers[i])) return fail(error, line, "bad number " + quoteForMessage(words[2 + i]));
   }
-  if (shape->verb == ScriptStep::Verb::Drag && step.numbers[4] < 0) return fail(error, line, "negative duration");
+  if (shape->verb == ScriptStep::Verb::Drag && (step.numbers[4] < 0 || step.numbers[4] > kLongestScriptSeconds)) {
+    return fail(error, line, "bad duration (expected seconds from 0 to " +
+                                 std::to_string(static_cast<long>(kLongestScriptSeconds)) + ")");
+  }
   if (shape->file) step.file = words[2];
   return true;
 }
@@ -69,9 +79,9 @@ bool writeSoundLog(const std::vector<SoundEvent>& events, const std::string& pat
     std::snprintf(time, sizeof time, "%.3f", event.time);
     out << time << (event.isPlay ? " play " + event.path : std::string(" stop")) << '\n';
   }
-  out.flush();
-  if (!out) {
-    error = "cannot write the sound log " + path;
+  out.close();  // a write that fails in the buffer (a full disk) shows only here
+  if (out.fail()) {
+    error = "cannot write the sound log " + quoteForMessage(path);
     return false;
   }
   return true;
@@ -122,13 +132,13 @@ bool runScriptSteps(HeadlessRunner& runner, const std::vector<ScriptStep>& steps
         break;
       case ScriptStep::Verb::Shot:
         if (!runner.saveShot(step.file)) {
-          error = "script line " + std::to_string(step.line) + ": cannot write the shot " + step.file;
+          error = "script line " + std::to_string(step.line) + ": cannot write the shot " + quoteForMessage(step.file);
           ok = false;
         }
         break;
       case ScriptStep::Verb::Tree:
         if (!runner.saveTree(step.file)) {
-          error = "script line " + std::to_string(step.line) + ": cannot write the tree " + step.file;
+          error = "script line " + std::to_string(step.line) + ": cannot write the tree " + quoteForMessage(step.file);
           ok = false;
         }
         break;

@@ -71,6 +71,10 @@ TEST_F(CommandLineTest, BadArgumentsExitWithTwoAndOneLineBeforeLaunching) {
       {"--headless", "--script", bad},
       {"--headless", "--script", good, "--epoch", "soon"},
       {"--headless", "--script", good, "--epoch"},
+      {"--headless", "--script", good, "--epoch", "9223372036854775807"},
+      {"--headless", "--script", good, "--epoch", "253402300800"},
+      {"--headless", "--script", script("1e300 quit\n")},
+      {"--headless", "--script", script("1 drag 0.1 0.1 0.9 0.9 1e300\n")},
       {"--headless", "--size", "640x", "--script", good},
   };
   for (const auto& args : cases) {
@@ -84,6 +88,33 @@ TEST_F(CommandLineTest, BadArgumentsExitWithTwoAndOneLineBeforeLaunching) {
   }
   TouchRecordingApp app;
   EXPECT_NE(run(app, {"--headless", "--script", bad}).errors.find("line 2"), std::string::npos);
+}
+
+// A bad value is quoted short and harmless: a huge argument is not echoed whole, and
+// no control byte of it reaches the terminal.
+TEST_F(CommandLineTest, MessagesQuoteABadValueCutAndEscaped) {
+  const std::string huge = "--x\x1b[31m\x07" + std::string(5000000, 'a');
+  struct Case {
+    std::vector<std::string> args;
+  } cases[] = {
+      {{huge}},
+      {{"--size", huge}},
+      {{"--lang", huge}},
+      {{"--headless", "--script", script("0 quit\n"), "--epoch", huge}},
+      {{"--headless", "--script", script(huge + " quit\n")}},
+      {{"--headless", "--script", script("0 " + huge + "\n")}},
+  };
+  for (const Case& c : cases) {
+    TouchRecordingApp app;
+    Outcome outcome = run(app, c.args);
+    SCOPED_TRACE(outcome.errors.substr(0, 200));
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_LT(outcome.errors.size(), 300u);
+    EXPECT_EQ(std::count_if(outcome.errors.begin(), outcome.errors.end(),
+                            [](char ch) { return static_cast<unsigned char>(ch) < 0x20 && ch != '\n'; }),
+              0);
+    EXPECT_NE(outcome.errors.find("\\x1b[31m\\x07aaa"), std::string::npos) << "shown escaped";
+  }
 }
 
 TEST_F(CommandLineTest, HelpAndVersionSucceedWithoutLaunching) {
@@ -135,6 +166,8 @@ TEST_F(CommandLineTest, EndingItselfIsSuccessAndFailuresAreNot) {
       {false, true, "1 key back\n", 0},
       {false, false, "1 quit\n", 1},
       {false, true, "1 tree /no/such/folder/tree.json\n", 1},
+      {false, true, "1 tree /dev/full\n", 1},
+      {false, true, "1 shot /dev/full\n", 1},
   };
   for (const Case& c : cases) {
     TouchRecordingApp app;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+
 #include "engine/Director.h"
 #include "platform/SdlCanvas.h"
 
@@ -46,7 +48,17 @@ uint32_t OffscreenRenderer::pixelAt(int x, int y) const {
 }
 
 bool OffscreenRenderer::savePng(const std::string& pngPath) const {
-  return impl_->surface && IMG_SavePNG(impl_->surface, pngPath.c_str()) == 0;
+  if (!impl_->surface) return false;
+  SDL_RWops* file = SDL_RWFromFile(pngPath.c_str(), "wb");
+  if (!file) return false;
+  // The encoder does not see a write that fails in the stream's buffer (a full disk):
+  // only closing the file tells it, and a truncated picture is no shot.
+  const bool encoded = IMG_SavePNG_RW(impl_->surface, file, 0) == 0;
+  const bool closed = SDL_RWclose(file) == 0;
+  if (encoded && closed) return true;
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(pngPath, ignored)) std::filesystem::remove(pngPath, ignored);
+  return false;
 }
 
 bool saveSceneShot(const std::string& pngPath) {
