@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "SafePath.h"
 #include "engine/FileSystem.h"
 #include "platform/PictureDecoder.h"
 
@@ -86,7 +87,7 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(const std::string& text, const std
       font->kernings_[key] = number(pairs, "amount");
     }
   }
-  if (!sawCommon || font->lineHeight_ <= 0 || font->glyphs_.empty() || pageFile.empty()) return nullptr;
+  if (!sawCommon || font->lineHeight_ <= 0 || font->glyphs_.empty() || !isSafeRelativePath(pageFile)) return nullptr;
   font->page_ = RefPtr<Texture>(decodePicture(pageFolder + pageFile, relativeFolder + pageFile));
   if (!font->page_) return nullptr;
   font->page_->release();  // decodePicture's reference now lives in page_

@@ -1,5 +1,7 @@
 #include "engine/FileSystem.h"
 
+#include "SafePath.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -41,7 +43,8 @@ std::string defaultAssetRoot() {
   return (fs::path(exeFolder) / ".." / "share" / "count-along" / "assets").lexically_normal().string();
 }
 
-// Asset names come from data files, so they must not reach outside the asset tree.
+}  // namespace
+
 bool isSafeRelativePath(const std::string& relativePath) {
   if (relativePath.empty()) return false;
   fs::path path(relativePath);
@@ -51,6 +54,8 @@ bool isSafeRelativePath(const std::string& relativePath) {
   }
   return true;
 }
+
+namespace {
 
 struct FileSystemState {
   std::string root;

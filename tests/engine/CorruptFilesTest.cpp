@@ -124,6 +124,34 @@ TEST_F(CorruptFilesTest, SpoiledFontsGiveLabelsThatDrawHarmlessly) {
   }
 }
 
+// A font names its page picture itself; like every other asset name it must stay inside
+// the asset tree, even when the picture it names outside is a good one.
+TEST_F(CorruptFilesTest, AFontsPageOutsideTheAssetTreeIsNotRead) {
+  const fs::path outside = fs::path(folder_.string() + "-outside");
+  fs::create_directories(outside / "sub");
+  fs::copy_file(folder_ / "tiny.png", outside / "tiny.png", fs::copy_options::overwrite_existing);
+  const std::string chars = "char id=65 x=0 y=0 width=5 height=8 xoffset=0 yoffset=0 xadvance=6\n";
+  struct Case {
+    std::string page;
+    bool loads;
+  } cases[] = {
+      {"tiny.png", true},
+      {"../" + outside.filename().string() + "/tiny.png", false},
+      {(outside / "tiny.png").string(), false},
+      {"sub/../../" + outside.filename().string() + "/tiny.png", false},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    const std::string name = "paged" + std::to_string(i++) + ".fnt";
+    write(name, "common lineHeight=10 base=8 scaleW=32 scaleH=16 pages=1\npage id=0 file=\"" + c.page + "\"\n" + chars);
+    Label* label = Label::create(name, "A");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->contentSize().width > 0, c.loads);
+  }
+  fs::remove_all(outside);
+}
+
 TEST_F(CorruptFilesTest, SpoiledSoundsPlayOrStaySilentAndStopCleanly) {
   const std::string mp3 = good("tone.mp3");
   const std::vector<std::string> sounds = {
