@@ -116,8 +116,14 @@ void LearnBigNumbersSliderAdapter::addDozenAtPosition(LayerWithOnClickHandler* l
   const float w = visibleSize.width, h = visibleSize.height;
   DozenNode* group = DozenNode::create(element, count, true);
   if (!group) return;
+  // Fitted as a full ten would be, so that a group of fewer things shows them as big as
+  // those of the tens beside it, not a lone thing blown up to fill the ten's place.
   const engine::Size own = group->contentSize();
-  if (own.width > 0 && own.height > 0) group->setScale(std::min(widthShare * w / own.width, widthShare * h / own.height));
+  const int perRow = std::min(count, DozenNode::kRowLength), rows = count > DozenNode::kRowLength ? 2 : 1;
+  if (own.width > 0 && own.height > 0) {
+    const engine::Size fullTen(own.width / perRow * DozenNode::kRowLength, own.height / rows * 2);
+    group->setScale(std::min(widthShare * w / fullTen.width, widthShare * h / fullTen.height));
+  }
   group->setAnchor(engine::Vec2(0.5f, 0.5f));
   // A row of tens near the top stays under the in-game menu's tab, which would hide a
   // thing of the first group.

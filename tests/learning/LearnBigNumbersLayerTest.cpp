@@ -119,6 +119,31 @@ TEST_F(LearnBigNumbersTest, EveryNumberFrom11To99IsBuiltOfItsBoxesAndGroups) {
   }
 }
 
+// The width on screen of one thing of each group, left to right.
+std::vector<float> thingWidths(const std::vector<DozenNode*>& groups) {
+  std::vector<float> widths;
+  for (DozenNode* group : groups) widths.push_back(section_test::worldBox(group->children().front()).size.width);
+  return widths;
+}
+
+TEST_F(LearnBigNumbersTest, AGroupOfFewerThanTenShowsItsThingsAsBigAsAFullTen) {
+  openSection();
+  struct SizeCase {
+    int number;
+    int tenOn;  // a slide whose group of ten has the same place to fill
+  };
+  for (const SizeCase& c : {SizeCase{11, 11}, SizeCase{14, 14}, SizeCase{23, 23}, SizeCase{31, 40}, SizeCase{34, 40},
+                            SizeCase{62, 70}, SizeCase{88, 90}}) {
+    SCOPED_TRACE("number " + std::to_string(c.number));
+    showNumber(c.tenOn);
+    std::vector<DozenNode*> tens = onSlide<DozenNode>([](DozenNode* g) { return g->children().size() == 10; });
+    ASSERT_FALSE(tens.empty());
+    const float tenThing = thingWidths(tens).front();
+    showNumber(c.number);
+    for (float width : thingWidths(onSlide<DozenNode>())) EXPECT_NEAR(width, tenThing, 0.01f);
+  }
+}
+
 struct Screen {
   const char* name;
   int width, height;
