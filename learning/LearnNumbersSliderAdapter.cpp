@@ -201,6 +201,9 @@ void LearnNumbersSliderAdapter::createListener(engine::Sprite* sprite, const std
 void LearnNumbersSliderAdapter::onTapped(engine::Node* node, const std::string& picturePath, int index,
                                          bool isElement) {
   if (node->runningActionCount() > 0) return;  // still pulsing from the last tap
+  // A slide on its way out keeps its handlers until its layer is refilled; its count is
+  // no longer the one kept here.
+  if (slider && node->parent() != slider->getLayer()) return;
   animationSprite(node);
   // A thing turns from white to coloured; the digit, the fingers and the zero scene keep
   // their picture (and the scene its cut).

@@ -138,6 +138,23 @@ TEST_F(LearnNumbersTest, ATapOnAPulsingThingDoesNothingAtAll) {
   EXPECT_EQ(thing(1)->scale(), thing(2)->scale()) << "the pulse ran once and came back to size";
 }
 
+TEST_F(LearnNumbersTest, TheSlideOnItsWayOutIsDeafSoTheNextOneCountsFromOne) {
+  openFromTheMenu();
+  goTo(2);
+  engine::Sprite* leaving = thing(1);
+  engine::Sprite* leavingDigit = part(Adapter::kDigitTag);
+  tap(button(Slider::kRightButtonTag));
+  runner->advance(0.1);  // the slide of two is still partly on screen
+  ASSERT_GT(test_support::worldCentre(leaving).x, 0);
+  tap(leaving);
+  tap(leavingDigit);
+  settle();
+  EXPECT_EQ(test_support::soundLog(), Sounds{said(3)}) << "only the arrival speaks";
+  engine::Audio::clearRecordedEvents();
+  for (int k : {1, 2, 3}) tapThing(k);
+  EXPECT_EQ(test_support::soundLog(), (Sounds{said(1), said(2), said(3)}));
+}
+
 TEST_F(LearnNumbersTest, TheDigitAndTheFingersSayTheNumberAndLeaveTheCountAlone) {
   openFromTheMenu();
   goTo(4);
