@@ -1,5 +1,5 @@
-// Cost of one frame of connect the dots with every segment drawn: the lines rebuilt
-// before the frame (update alone), and the same frame drawn in software.
+// Cost of one frame of connect the dots with every segment drawn while the finger moves:
+// the lines rebuilt before the frame (update alone), and the same frame drawn in software.
 
 #include <benchmark/benchmark.h>
 
@@ -53,8 +53,10 @@ void frame(benchmark::State& state, bool draw) {
   LaunchedGame launched;
   ConnectDotsGame* game = allSegmentsDrawn(launched);
   const std::string shot = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/bench_connect_dots.png";
+  long frame = 0;
   for (auto _ : state) {
-    game->drawLines();
+    // The finger moves a little every frame, so the lines are rebuilt every frame.
+    launched.runner.touchMoveAt(game->convertToWorld({42.f + float(++frame % 2), 40}));
     launched.runner.step();
     if (draw && !launched.runner.saveShot(shot)) {
       state.SkipWithError("this build cannot draw shots");

@@ -55,6 +55,7 @@ void ConnectDotsGame::showPicture(AnimalType type) {
   pointColor = kPointColor;
   drawingNode = engine::DrawNode::create();
   addChild(drawingNode);
+  drawnState.reset();
 
   switch (type) {
     case AnimalType::Delphin: fillDelphinPointsArray(); break;
@@ -166,6 +167,14 @@ void ConnectDotsGame::drawCurPoint(engine::Vec2 from, engine::Vec2 to) {
 
 void ConnectDotsGame::drawLines() {
   if (!drawingNode) return;
+  DrawnState state;
+  for (ConnectDotsPoint* point : pointsArray) state.reached += point->isCheck() ? 1 : 0;
+  state.fingerDown = currentTouch.has_value();
+  if (currentTouch) state.finger = currentTouch->location;
+  state.lineAlpha = lineColor.a;
+  state.finished = gameFinished;
+  if (drawnState && *drawnState == state) return;
+  drawnState = state;
   drawingNode->clear();
   const size_t count = pointsArray.size();
   const bool started = count > 0 && pointsArray.at(0)->isCheck();

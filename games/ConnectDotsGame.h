@@ -86,4 +86,19 @@ class ConnectDotsGame : public AbstractMiniGame {
   std::optional<engine::Touch> currentTouch;        // the finger being followed
   engine::Sprite* destinationPicture = nullptr;     // child, transparent until the end
   bool gameFinished = false;
+
+  // What the lines were last drawn from: an unchanged drawing is not rebuilt, so a still
+  // screen is not drawn anew every frame.
+  struct DrawnState {
+    size_t reached = 0;
+    bool fingerDown = false;
+    engine::Vec2 finger;
+    float lineAlpha = 0;
+    bool finished = false;
+    bool operator==(const DrawnState& o) const {
+      return reached == o.reached && fingerDown == o.fingerDown && finger.x == o.finger.x &&
+             finger.y == o.finger.y && lineAlpha == o.lineAlpha && finished == o.finished;
+    }
+  };
+  std::optional<DrawnState> drawnState;
 };
