@@ -201,6 +201,7 @@ TEST_F(ConnectDotsGameTest, ProgressSurvivesALiftAndTheRubberBandFollowsTheNewFi
   runner->step();
   EXPECT_EQ(reachedCount(), 4);
   EXPECT_EQ(lines->shapeCount(), resting + 3) << "a joint at dot 4, the band and its round end";
+  shotForReview("connect_dots_drawing");
 
   runner->touchUpAt(worldOf(4));
   runner->step();
