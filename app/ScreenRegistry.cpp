@@ -1,10 +1,12 @@
 #include "app/ScreenRegistry.h"
 
+#include "core/MenuDecoration.h"
 #include "core/ScreenTable.h"
 #include "games/GameMapLayer.h"
 #include "learning/LearnBigNumbersLayer.h"
 #include "learning/LearnDozensLayer.h"
 #include "learning/LearnNumbersLayer.h"
+#include "shelf/AppsShelf.h"
 #include "shell/MenuLayer.h"
 
 void registerScreens() {
@@ -13,4 +15,6 @@ void registerScreens() {
   ScreenTable::setFactory(ScreenTable::kLearnNumbers, [] { return LearnNumbersLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kLearnDozens, [] { return LearnDozensLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kLearnBigNumbers, [] { return LearnBigNumbersLayer::create(); });
+  // The home screen carries the apps shelf.
+  MenuDecoration::setFactory([](engine::Node* host) -> MenuDecoration* { return AppsShelf::createOnLayer(host); });
 }

@@ -4,6 +4,7 @@
 
 #include "shell/AboutLayer.h"
 #include "core/LocalizationManager.h"
+#include "core/MenuDecoration.h"
 #include "core/ScreenTable.h"
 #include "core/Settings.h"
 #include "shell/SubMenuPanel.h"
@@ -83,6 +84,8 @@ void MenuLayer::doInit() {
   addChild(countNumbersPanel, 2);
   addChild(mathOperationsPanel, 2);
   addChild(bottomRow, 1);
+
+  decoration = MenuDecoration::createOn(this);
 }
 
 void MenuLayer::initSubPanels() {
@@ -150,6 +153,7 @@ void MenuLayer::changeLanguage(engine::ImageButton* sender) {
 }
 
 void MenuLayer::backKeyPressed() {
+  if (decoration && decoration->backKeyPressed()) return;  // it lies above everything else
   restoreMainButtonsOpacity();
   if (countNumbersPanel->isShowing()) {
     countNumbersPanel->hide();

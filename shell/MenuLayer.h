@@ -11,6 +11,7 @@
 namespace engine {
 class ImageButton;
 }  // namespace engine
+class MenuDecoration;
 class SubMenuPanel;
 
 class MenuLayer : public AbstractGameLayer {
@@ -46,4 +47,5 @@ class MenuLayer : public AbstractGameLayer {
   engine::ImageButton* gamesButton = nullptr;
   SubMenuPanel* countNumbersPanel = nullptr;
   SubMenuPanel* mathOperationsPanel = nullptr;
+  MenuDecoration* decoration = nullptr;  // the apps shelf, when one is registered; a child
 };

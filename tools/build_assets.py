@@ -28,7 +28,7 @@ PARTS = ("tables", "fonts", "pictures", "voices")
 def owns(part, rel):
     """Which part of the build a path of the tree belongs to (None: to none)."""
     top = rel.split("/", 1)[0]
-    if top in ("json", "licences"):
+    if top in ("json", "licences", "pages"):
         return part == "tables"
     if top == "sounds":
         return part == "voices"
@@ -48,6 +48,9 @@ def generate(root, parts, cache, jobs):
         lic = os.path.join(root, "tools", "licences")
         for name in sorted(os.listdir(lic)):
             outputs["licences/" + name] = file_bytes(os.path.join(lic, name))
+        pages = os.path.join(root, "tools", "pages")
+        for name in sorted(os.listdir(pages)) if os.path.isdir(pages) else []:
+            outputs["pages/" + name] = file_bytes(os.path.join(pages, name))
     if "fonts" in parts:
         outputs.update(fonts.build(root, cache, table_data))
     if "pictures" in parts:

@@ -35,6 +35,11 @@ COUNTING_PICTURES = {
 }
 
 
+def is_web_address(value):
+    """The shelf downloads these; anything else names a shipped file."""
+    return value.lower().startswith(("http://", "https://"))
+
+
 def code_literals(root):
     """{literal: first place it is named} for whole asset paths in the game's sources."""
     found = {}
@@ -125,9 +130,12 @@ def main():
         kind = "sound" if text.endswith(".mp3") else "table" if text.endswith(".json") else "picture"
         wanted.setdefault(text, (kind, where))
     for lang, table in tables.items():
-        for key in ("SPLASHSCREEN_LOGO", "ABOUT_TITLE_PATH"):
-            if isinstance(table.get(key), str) and table[key]:
+        for key in ("SPLASHSCREEN_LOGO", "ABOUT_TITLE_PATH", "APPS_SHELF_ICON_URL_ANDROID"):
+            if isinstance(table.get(key), str) and table[key] and not is_web_address(table[key]):
                 wanted.setdefault(table[key], ("picture", "json/%s.json %s" % (lang, key)))
+        page = table.get("APPS_SHELF_SITE_URL_ANDROID")
+        if isinstance(page, str) and page and not is_web_address(page) and not tree.has(page):
+            problems.append("json/%s.json: APPS_SHELF_SITE_URL_ANDROID names %s, which is not shipped" % (lang, page))
         prefix = table.get("SOUND_PREFIX_PATH")
         if prefix != lang + "/":
             problems.append("json/%s.json: SOUND_PREFIX_PATH is %r, the sounds lie in sounds/%s/" % (lang, prefix, lang))

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DirectorState.h"
+#include "engine/HttpClient.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
@@ -172,6 +173,7 @@ void Director::advance(double dt) {
   if (dt < 0) dt = 0;
   S().elapsed += dt;
   const float step = static_cast<float>(dt);
+  HttpClient::shared().deliverFinished();  // downloads that finished call back first
   {
     // The snapshot keeps every node alive for the frame; what joins during the frame
     // starts in the next one, and what leaves stops being stepped at once.

@@ -57,6 +57,17 @@ bool isSafeRelativePath(const std::string& relativePath) {
 
 namespace {
 
+// Files the program wrote itself (a downloaded picture) are named by their full path.
+bool isInWritableFolder(const std::string& path) {
+  fs::path candidate(path);
+  if (!candidate.is_absolute()) return false;
+  for (const auto& part : candidate) {
+    if (part == "..") return false;
+  }
+  const std::string folder = userDataFolder() + "/";
+  return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0;
+}
+
 struct FileSystemState {
   std::string root;
   bool rootKnown = false;
@@ -97,6 +108,7 @@ void FileSystem::resetSearchPaths() { state().searchPaths.clear(); }
 std::vector<std::string> FileSystem::searchPaths() const { return state().searchPaths; }
 
 std::string FileSystem::fullPath(const std::string& relativePath) const {
+  if (isInWritableFolder(relativePath)) return isRegularFile(relativePath) ? relativePath : "";
   if (!isSafeRelativePath(relativePath)) return "";
   fs::path root(assetRoot());
   fs::path candidate = (root / relativePath).lexically_normal();

@@ -9,10 +9,12 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
+#include "engine/HttpClient.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
+#include "engine/WebView.h"
 #include "platform/Shot.h"
 
 namespace engine {
@@ -39,10 +41,13 @@ HeadlessRunner::HeadlessRunner(Options options) : options_(options) {
   Audio::useRecordingChannel();
   Audio::clearRecordedEvents();
   Clock::useSimulatedTime(options_.epochSeconds);
+  HttpClient::shared().reset();
+  WebView::setShowerFactory(nullptr);  // pages are recorded, never shown
 }
 
 HeadlessRunner::~HeadlessRunner() {
   Director::shared().reset();
+  HttpClient::shared().reset();
   AutoreleasePool::drain();
   NotificationCenter::shared().reset();
   TextureCache::shared().removeAll();
@@ -113,6 +118,8 @@ void HeadlessRunner::touchMoveAt(Vec2 world) { Director::shared().dispatchTouchM
 void HeadlessRunner::touchUpAt(Vec2 world) { Director::shared().dispatchTouchEnded(kTouchId, world); }
 
 void HeadlessRunner::pressBack() { Director::shared().dispatchKeyReleased(Key::Back); }
+
+bool HeadlessRunner::waitForDownloads(double maxSeconds) { return HttpClient::shared().waitUntilIdle(maxSeconds); }
 
 bool HeadlessRunner::ended() const { return Director::shared().hasEnded(); }
 

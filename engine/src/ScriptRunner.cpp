@@ -118,6 +118,7 @@ bool runScriptSteps(HeadlessRunner& runner, const std::vector<ScriptStep>& steps
     // Frame by frame, so an application that ends itself stops the run on that frame.
     while (!runner.ended() && runner.now() + 1e-9 < step.time) runner.step();
     if (runner.ended()) break;
+    runner.waitForDownloads();
     const double* n = step.numbers;
     switch (step.verb) {
       case ScriptStep::Verb::Tap:

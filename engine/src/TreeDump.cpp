@@ -14,6 +14,7 @@
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/WebView.h"
 
 namespace engine {
 
@@ -88,6 +89,11 @@ void writeNode(Writer& w, const Node& node) {
   } else if (auto label = dynamic_cast<const Label*>(&node)) {
     w.Key("text");
     writeString(w, label->text());
+  } else if (auto web = dynamic_cast<const WebView*>(&node)) {
+    w.Key("url");
+    writeString(w, web->url());
+    w.Key("scalesPageToFit");
+    w.Bool(web->scalesPageToFit());
   }
   w.Key("children");
   w.StartArray();

@@ -213,7 +213,7 @@ def pack(glyphs, name):
 
 
 # Widest line each text may have on screen, in design units at the medium size, and its scale.
-TEXT_FITS = {"ABOUT_TEXT": ("common_48", 0.7, 1000)}
+TEXT_FITS = {"ABOUT_TEXT": ("common_48", 0.7, 1000), "APPS_SHELF_GATE_TEXT": ("common_48", 0.9, 680)}
 for _key in ("COUNT_OBJECT_AND_SHOW_NUMBER", "WHAT_SIGN_MISSING", "COMPARE_NUMBERS", "FIND_THE_PAIR", "MOVE_ITEMS"):
     TEXT_FITS[_key] = ("common_48_gray", 0.75, 950)
 

@@ -21,6 +21,7 @@ class FileSystem {
   std::vector<std::string> searchPaths() const;
 
   // The full path of the first search folder that holds the file; empty when none does.
+  // A full path inside the writable folder names a file the program saved there itself.
   std::string fullPath(const std::string& relativePath) const;
   // The path relative to the asset root, for logs ("sounds/en/numbers/number_7.mp3").
   std::string relativeToRoot(const std::string& fullPath) const;

@@ -42,6 +42,11 @@ class HeadlessRunner {
   void touchMoveAt(Vec2 world);
   void touchUpAt(Vec2 world);
   void pressBack();
+  // Waits in real time, up to maxSeconds, for the downloads under way; their call-backs
+  // run as they finish. True when none is left. The script player does this before
+  // every step, so a scripted run sees what arrived.
+  bool waitForDownloads(double maxSeconds = kDownloadWaitSeconds);
+  static constexpr double kDownloadWaitSeconds = 5.0;
   bool ended() const;  // the application asked to end
 
   bool saveShot(const std::string& pngPath);

@@ -15,6 +15,9 @@
 #include "engine/Clock.h"
 #include "engine/DesktopPointer.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
+#include "engine/WebView.h"
+#include "platform/BrowserShower.h"
 #include "engine/Object.h"
 #include "engine/Texture.h"
 #include "platform/SdlCanvas.h"
@@ -56,6 +59,7 @@ class DesktopPlatform {
 
 DesktopPlatform::~DesktopPlatform() {
   Director::shared().reset();
+  HttpClient::shared().reset();
   AutoreleasePool::drain();
   TextureCache::shared().removeAll();
   canvas_.reset();
@@ -218,6 +222,7 @@ int DesktopPlatform::run() {
   director.setScreenSize(Size(static_cast<float>(width_), static_cast<float>(height_)));
   Audio::useDeviceChannel();
   Clock::useRealTime();
+  WebView::setShowerFactory(makeBrowserShower);
   if (!application_.didFinishLaunching()) {
     std::fprintf(stderr, "count-along: the application did not launch\n");
     return 1;

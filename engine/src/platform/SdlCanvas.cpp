@@ -108,6 +108,7 @@ bool SdlCanvas::drawUprightRectangle(const Texture* texture, const std::vector<V
   if (!texture) {
     flush();
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // the default would ignore opacity
     SDL_RenderFillRectF(renderer_, &destination);
     ++drawCalls_;
     return true;
