@@ -26,7 +26,7 @@ class HttpClient {
   struct Limits {
     double connectSeconds = 10;
     double totalSeconds = 30;
-    double stallSeconds = 10;  // fails when less than one byte a second arrives for this long
+    double stallSeconds = 10;  // fails when less than 100 bytes a second arrive for this long
     long maxBodyBytes = 1 << 20;
     long maxRedirects = 3;
   };

@@ -15,6 +15,10 @@ namespace engine {
 
 namespace {
 
+// Slower than this for the stall time counts as stalled. libcurl averages over the last
+// few seconds, so a trickle of a few bytes must not keep a dead transfer alive.
+constexpr long kStalledBytesPerSecond = 100;
+
 struct Request {
   HttpClient::RequestId id = 0;
   std::string tag;
@@ -77,7 +81,7 @@ CURL* makeEasy(Request& request, const std::string& url, const HttpClient::Limit
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms(limits.connectSeconds));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms(limits.totalSeconds));
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, kStalledBytesPerSecond);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(limits.stallSeconds + 0.5)));
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
