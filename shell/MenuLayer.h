@@ -1,7 +1,8 @@
 #pragma once
 // The home screen: three main buttons (counting, arithmetic, games), two panels of
-// section buttons that the first two open, and the about and language buttons. Back
-// closes an open panel, or ends the application when none is open.
+// section buttons that the first two open, the about and language buttons, and whatever
+// decoration start-up registers for it (the apps shelf). Back goes to the decoration
+// first, then closes an open panel, or ends the application when nothing is open.
 
 #include <string>
 

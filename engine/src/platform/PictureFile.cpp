@@ -1,7 +1,6 @@
 #include "engine/PictureFile.h"
 
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -50,13 +49,6 @@ bool headerSize(const std::string& b, unsigned& width, unsigned& height) {
   return false;
 }
 
-bool makeDurable(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
-}
-
 }  // namespace
 
 bool savePictureAsRgb(const std::string& bytes, const std::string& fullPath) {
@@ -72,7 +64,9 @@ bool savePictureAsRgb(const std::string& bytes, const std::string& fullPath) {
   const std::string temporary = fullPath + ".tmp-" + std::to_string(::getpid());
   bool ok = IMG_SavePNG(rgb, temporary.c_str()) == 0;
   SDL_FreeSurface(rgb);
-  ok = ok && makeDurable(temporary) && std::rename(temporary.c_str(), fullPath.c_str()) == 0;
+  // No fsync: the picture is a cache fetched again on every start, and waiting for the
+  // disk would hold up the frame it arrives in. The rename alone keeps readers whole.
+  ok = ok && std::rename(temporary.c_str(), fullPath.c_str()) == 0;
   if (!ok) std::remove(temporary.c_str());
   return ok;
 }
