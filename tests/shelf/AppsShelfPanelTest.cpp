@@ -135,19 +135,26 @@ TEST_F(ShelfTest, TenThousandRandomTapsNeverOpenThePanel) {
   std::mt19937 taps(20261224);
   std::uniform_real_distribution<float> x(0, screen.width), y(0, screen.height);
   int gatesShown = 1, keysHit = 0;
+  std::vector<engine::ImageButton*> keys;  // of the gate on screen
+  auto findKeys = [&] {
+    keys.clear();
+    for (int digit = 1; digit <= 9; ++digit) keys.push_back(key(digit));
+  };
+  findKeys();
   for (int i = 0; i < 10000; ++i) {
     if (!gate()) {
       tap(icon());
       ++gatesShown;
+      findKeys();
     }
     const engine::Vec2 at(x(taps), y(taps));
-    for (int digit = 1; digit <= 9; ++digit) {
-      if (key(digit) && key(digit)->boundingBox().contains(key(digit)->parent()->convertToLocal(at))) ++keysHit;
+    for (engine::ImageButton* k : keys) {
+      if (k && k->boundingBox().contains(k->parent()->convertToLocal(at))) ++keysHit;
     }
     runner->tapAt(at);
-    ASSERT_TRUE(webViews().empty()) << "tap " << i;
-    ASSERT_NE(shelf()->state(), AppsShelf::State::Opening) << "tap " << i;
+    ASSERT_TRUE(shelf()->state() == AppsShelf::State::Gate || shelf()->state() == AppsShelf::State::Hidden) << "tap " << i;
   }
+  EXPECT_TRUE(webViews().empty());
   EXPECT_NE(test_support::find<MenuLayer>(), nullptr);
   // The monkey really played: many gates, and many of its taps landed on keys.
   EXPECT_GT(gatesShown, 1000);
