@@ -1,5 +1,8 @@
 #include "learning/LearnBigNumbersSliderAdapter.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "core/BoxSprite.h"
 #include "core/DozenNode.h"
 #include "core/Settings.h"
@@ -12,8 +15,6 @@
 #include "learning/QuickLinkNumbersPanel.h"
 #include "learning/Slider.h"
 #include "learning/SliderSelectionChangedEventArgs.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -211,7 +212,7 @@ OnClickHandler* LearnBigNumbersSliderAdapter::createHandlerForLink(int linkIndex
   const int target = linkIndex == 0 ? 0 : 10 * linkIndex - 1;  // the slide of linkNumber; "10" leads to 11
   return OnClickHandler::create([this, linkNumber, target](engine::Node* tapped) {
     auto* panel = dynamic_cast<QuickLinkNumbersPanel*>(tapped->parent());
-    if (!panel || panel->getActiveNumber() == linkNumber || slider->getIsMoving()) return;
+    if (!panel || !slider || panel->getActiveNumber() == linkNumber || slider->getIsMoving()) return;
     slider->moveTo(target);
   });
 }
