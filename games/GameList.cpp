@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "games/CalculateThings.h"
 #include "games/ConnectDotsGame.h"
 #include "games/DrawDigitGame.h"
 #include "games/FindPairLayer.h"
@@ -23,6 +24,7 @@ struct GameEntry {
 const std::vector<GameEntry>& registry() {
   static const std::vector<GameEntry> games = {
       {GameList::GameType::MissedSign, [] { return static_cast<AbstractMiniGame*>(MissedSign::create()); }},
+      {GameList::GameType::CalculateThings, [] { return static_cast<AbstractMiniGame*>(CalculateThings::create()); }},
       {GameList::GameType::DrawDigitGame, [] { return static_cast<AbstractMiniGame*>(DrawDigitGame::create()); }},
       {GameList::GameType::FindPairLayer, [] { return static_cast<AbstractMiniGame*>(FindPairLayer::create()); }},
       {GameList::GameType::MoveItems, [] { return static_cast<AbstractMiniGame*>(MoveItems::create()); }},
