@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LocalizationManager.h"
 #include "core/Random.h"
 #include "engine/ImageButton.h"
 #include "engine/NotificationCenter.h"
@@ -19,6 +20,7 @@
 #include "games/Card.h"
 #include "games/FindPairLayer.h"
 #include "games/GameMapLayer.h"
+#include "tests/games/MiniGameTestSupport.h"
 #include "tests/support/GameTestSupport.h"
 #include "tests/support/Statistics.h"
 
@@ -286,6 +288,49 @@ TEST_F(FindPairLayerTest, ANewGameStartsWithNoWaitingCardAndNoPairsCounted) {
   }
   turnPair(5);
   EXPECT_TRUE(okPulses());
+}
+
+TEST_F(FindPairLayerTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBothLanguages) {
+  for (const test_support::ReviewScreen& screen : test_support::kReviewScreens) {
+    for (const char* language : {"en", "ru"}) {
+      SCOPED_TRACE(std::string(screen.name) + " " + language);
+      const std::string shot = std::string("find_pair_") + screen.name + "_" + language;
+      ASSERT_TRUE(launch(screen.width, screen.height));
+      LocalizationManager::changeLocalTo(std::string(language) == "en" ? Local::English : Local::Russian);
+      start();
+      const std::vector<Card*> dealt = cards();
+      std::vector<engine::Node*> content(dealt.begin(), dealt.end());
+      test_support::expectClearOfTheFrame(game, content);
+      shotForReview(shot + "_1_task");
+      const std::string sounds = std::string("sounds/") + language + "/";
+      auto [a, b] = twoOfAKindNot(0, 1);
+      tap(a);
+      settle(kTurn + 0.05);
+      tap(b);
+      settle(kTurn + 0.05);
+      shotForReview(shot + "_2_no_pair");
+      settle(kTurnBack);
+      findPairs(3);
+      shotForReview(shot + "_3_three_pairs");
+      pressOK();
+      EXPECT_TRUE(heard(sounds + "phrases/wrong/"));
+      settle(0.15);
+      shotForReview(shot + "_4_wrong_seen");
+      settle(1.0);
+      for (int value = 3; value < Card::kPairsInGame; ++value) {
+        turnPair(value);
+        settle(kShrink);
+      }
+      EXPECT_TRUE(heard(sounds + "numbers/number_5.mp3"));
+      shotForReview(shot + "_5_all_pairs");
+      pressOK();
+      EXPECT_TRUE(heard(sounds + "phrases/correct/"));
+      settle(0.1);
+      shotForReview(shot + "_6_right");
+      settle(0.2);
+      EXPECT_NE(host->getCurrentGame(), game);
+    }
+  }
 }
 
 // The deal over many games, on a tree without pictures so that they build fast.

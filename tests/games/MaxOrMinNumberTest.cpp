@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LocalizationManager.h"
 #include "core/Random.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
@@ -20,6 +21,7 @@
 #include "games/GameMapLayer.h"
 #include "games/MaxOrMinNumber.h"
 #include "games/MaxOrMinNumberSignCard.h"
+#include "tests/games/MiniGameTestSupport.h"
 #include "tests/support/GameTestSupport.h"
 #include "tests/support/Statistics.h"
 
@@ -370,6 +372,38 @@ TEST_F(MaxOrMinNumberTest, ASignHeldPastTheScreenEdgeStaysOnScreen) {
   runner->touchUpAt(world({visible.width - r, r}));
   settle(0.3);
   expectAt(sign, sign->getFirstPoint());
+}
+
+TEST_F(MaxOrMinNumberTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBothLanguages) {
+  for (const test_support::ReviewScreen& screen : test_support::kReviewScreens) {
+    for (const char* language : {"en", "ru"}) {
+      SCOPED_TRACE(std::string(screen.name) + " " + language);
+      const std::string shot = std::string("compare_numbers_") + screen.name + "_" + language;
+      ASSERT_TRUE(launch(screen.width, screen.height));
+      LocalizationManager::changeLocalTo(std::string(language) == "en" ? Local::English : Local::Russian);
+      start(MaxOrMinNumber::create());
+      test_support::expectClearOfTheFrame(
+          game, test_support::findAll<engine::Node>([](engine::Node* n) { return dynamic_cast<SignCard*>(n); }, game));
+      shotForReview(shot + "_1_task");
+      const std::string sounds = std::string("sounds/") + language + "/";
+      MaxOrMinNumberSignCard* wrong = card(aWrongSign());
+      dropOnQuestionMark(wrong);
+      shotForReview(shot + "_2_wrong_sign");
+      pressOK();
+      EXPECT_TRUE(heard(sounds + "phrases/wrong/"));
+      settle(0.1);
+      shotForReview(shot + "_3_wrong_seen");
+      settle(0.5);
+      expectAt(wrong, wrong->getFirstPoint());
+      dropOnQuestionMark(card(rightSign()));
+      pressOK();
+      EXPECT_TRUE(heard(sounds + "phrases/correct/"));
+      settle(0.1);
+      shotForReview(shot + "_4_right");
+      settle(0.2);
+      EXPECT_NE(host->getCurrentGame(), game);
+    }
+  }
 }
 
 // The draws, on a tree without pictures so that thousands of tasks build fast.

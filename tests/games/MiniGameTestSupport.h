@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/Director.h"
 #include "engine/ImageButton.h"
 #include "engine/NotificationCenter.h"
 #include "games/AbstractMiniGame.h"
@@ -17,6 +18,33 @@
 #include "tests/support/GameTestSupport.h"
 
 namespace test_support {
+
+// box made smaller by share of its width and height on every side.
+inline engine::Rect inset(const engine::Rect& box, float share) {
+  const float dx = share * box.size.width, dy = share * box.size.height;
+  return engine::Rect(box.minX() + dx, box.minY() + dy, box.size.width - 2 * dx, box.size.height - 2 * dy);
+}
+
+// Fails for every node of the task that the frame's OK button or speaker button covers,
+// or that reaches off the screen: the child must see every card whole.
+inline void expectClearOfTheFrame(engine::Node* game, const std::vector<engine::Node*>& content) {
+  const engine::Size visible = engine::Director::shared().visibleSize();
+  const engine::Rect screen(0, 0, visible.width, visible.height);
+  std::vector<engine::Rect> buttons;
+  for (engine::ImageButton* button : findAll<engine::ImageButton>(nullptr, game)) {
+    const std::string picture = button->normalImage()->picturePath();
+    if (picture != "games/btn_ok_icon.png" && picture != "games/btn_task_sound.png") continue;
+    buttons.push_back(inset(worldBox(button), 0.1f));  // round buttons: their picture's corners are clear
+  }
+  ASSERT_EQ(buttons.size(), 2u);
+  for (engine::Node* node : content) {
+    const engine::Rect box = inset(worldBox(node), 0.05f);  // cards have rounded corners
+    EXPECT_TRUE(screen.contains(box.origin) && screen.contains({box.maxX(), box.maxY()}))
+        << "off the screen at " << box.minX() << "," << box.minY();
+    for (const engine::Rect& button : buttons)
+      EXPECT_FALSE(box.intersects(button)) << "under a button at " << box.minX() << "," << box.minY();
+  }
+}
 
 class MiniGameTest : public GameTest {
  protected:
@@ -58,12 +86,6 @@ class MiniGameTest : public GameTest {
     return false;
   }
   bool heardAnyPlay() const { return heard(""); }
-
-  // With COUNT_ALONG_SHOTS naming a folder, saves a shot there for a person to look at.
-  void shotForReview(const std::string& name) {
-    const char* folder = std::getenv("COUNT_ALONG_SHOTS");
-    if (folder && *folder) EXPECT_TRUE(runner->saveShot(std::string(folder) + "/" + name + ".png"));
-  }
 
   GameMapLayer* host = nullptr;
   int rightAnswers = 0;  // "game completed with right answer" posts seen

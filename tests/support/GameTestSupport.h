@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +71,12 @@ inline engine::Vec2 worldPoint(const engine::Node* node, float fx, float fy) {
 
 // The world point at the middle of node's content: where a finger taps it.
 inline engine::Vec2 worldCentre(const engine::Node* node) { return worldPoint(node, 0.5f, 0.5f); }
+
+// The rectangle node's content covers on screen, in world coordinates (for unrotated nodes).
+inline engine::Rect worldBox(const engine::Node* node) {
+  const engine::Vec2 a = worldPoint(node, 0, 0), b = worldPoint(node, 1, 1);
+  return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
 
 // True when node and all its ancestors are visible.
 inline bool isShown(const engine::Node* node) {
@@ -144,6 +152,13 @@ class TemporaryAssetRoot {
   std::string previousRoot;
 };
 
+// The screens a task is looked at on: the small set, the medium one, and a wide medium one.
+struct ReviewScreen {
+  const char* name;
+  int width, height;
+};
+inline const ReviewScreen kReviewScreens[] = {{"800x480", 800, 480}, {"1280x768", 1280, 768}, {"1800x768", 1800, 768}};
+
 // A game launched headless on a fresh installation of an English device, with sounds
 // recorded. Tests call launch() (optionally with a screen size and the device language)
 // and then drive runner.
@@ -200,6 +215,14 @@ class GameTest : public ::testing::Test {
 
   // Lets pending slides and fades finish.
   void settle(double seconds = 0.5) { runner->advance(seconds); }
+
+  // With COUNT_ALONG_SHOTS naming a folder, saves a shot there for a person to look at.
+  void shotForReview(const std::string& name) {
+    const char* folder = std::getenv("COUNT_ALONG_SHOTS");
+    if (folder && *folder) {
+      EXPECT_TRUE(runner->saveShot(std::string(folder) + "/" + name + ".png"));
+    }
+  }
 
   AppDelegate app;
   std::unique_ptr<engine::HeadlessRunner> runner;
