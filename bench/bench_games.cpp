@@ -1,0 +1,53 @@
+// Cost of building each game of the rotation, as the host does between two tasks: the
+// game's pictures decoded anew (every game leaving empties the texture cache), its frame
+// and its content laid out.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "app/AppDelegate.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/Object.h"
+#include "games/AbstractMiniGame.h"
+#include "games/GameList.h"
+
+namespace {
+
+struct LaunchedGame {
+  LaunchedGame() : runner(options()) { runner.launch(app); }
+  // Without the real pictures the build would measure empty sprites.
+  static bool assetsFound() { return setenv("COUNT_ALONG_ASSETS", SOURCE_ASSET_ROOT, 0) == 0; }
+  static engine::HeadlessRunner::Options options() {
+    engine::HeadlessRunner::Options o;
+    o.width = 1280;
+    o.height = 768;
+    o.epochSeconds = 1000000;
+    return o;
+  }
+  bool found = assetsFound();
+  AppDelegate app;
+  engine::HeadlessRunner runner;
+};
+
+void buildGame(benchmark::State& state, GameList::GameType type) {
+  static LaunchedGame launched;
+  for (auto _ : state) {
+    AbstractMiniGame* game = GameList::createGame(type);
+    if (!game) {
+      state.SkipWithError("this kind has no game yet");
+      break;
+    }
+    benchmark::DoNotOptimize(game);
+    engine::AutoreleasePool::drain();  // destroys it, and empties the texture cache with it
+  }
+}
+
+BENCHMARK_CAPTURE(buildGame, MissedSign, GameList::GameType::MissedSign)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(buildGame, CalculateThings, GameList::GameType::CalculateThings)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(buildGame, FindPairLayer, GameList::GameType::FindPairLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(buildGame, MaxOrMinNumber, GameList::GameType::MaxOrMinNumber)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
