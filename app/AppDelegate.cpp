@@ -37,13 +37,18 @@ bool AppDelegate::didFinishLaunching() {
 
   // No design resolution yet, so this is the screen in device pixels.
   engine::Size screen = director.visibleSize();
-  if (screen.height < kMediumAssetsMinHeight) {
-    files.addSearchPath("small");
-    director.setDesignResolution(kSmallDesign, engine::ResolutionPolicy::FixedHeight);
-  } else {
-    files.addSearchPath("medium");
-    director.setDesignResolution(kMediumDesign, engine::ResolutionPolicy::FixedHeight);
+  const bool small = screen.height < kMediumAssetsMinHeight;
+  const std::string assetSet = small ? "small" : "medium";
+  // Without its pictures the game would be a white screen that takes no touch: say so.
+  failure.clear();
+  if (!files.isReadableFolder("")) {
+    failure = "the asset folder " + files.assetRoot() + " is missing or unreadable";
+  } else if (!files.isReadableFolder(assetSet)) {
+    failure = "the asset set " + files.assetRoot() + "/" + assetSet + " is missing or unreadable";
   }
+  if (!failure.empty()) return false;
+  files.addSearchPath(assetSet);
+  director.setDesignResolution(small ? kSmallDesign : kMediumDesign, engine::ResolutionPolicy::FixedHeight);
   director.setNarrowestAspectRatio(kNarrowestAspectRatio);
   files.addSearchPath("sounds");
 

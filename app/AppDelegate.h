@@ -2,12 +2,15 @@
 // The application the platform runs: picks the asset set and design resolution from the
 // screen, then shows the splash screen. It keeps no state of its own.
 
+#include <string>
+
 #include "engine/Application.h"
 
 class AppDelegate : public engine::Application {
  public:
   engine::SurfaceAttributes surfaceAttributes() const override;
   bool didFinishLaunching() override;
+  std::string launchFailure() const override { return failure; }
   ~AppDelegate() override;
   // The frame loop and the playing sound stop and go on together; no setting is written.
   void didEnterBackground() override;
@@ -16,4 +19,6 @@ class AppDelegate : public engine::Application {
  private:
   // The window's title is the game's name in the language in use.
   static void showTitle();
+
+  std::string failure;  // why the last launch failed; empty when it did not
 };

@@ -1,5 +1,7 @@
 #include "engine/FileSystem.h"
 
+#include <unistd.h>
+
 #include "SafePath.h"
 
 #include <cctype>
@@ -119,6 +121,13 @@ std::string FileSystem::fullPath(const std::string& relativePath) const {
     if (isRegularFile(candidate)) return candidate.string();
   }
   return "";
+}
+
+bool FileSystem::isReadableFolder(const std::string& relativeFolder) const {
+  if (!relativeFolder.empty() && !isSafeRelativePath(relativeFolder)) return false;
+  const fs::path folder = relativeFolder.empty() ? fs::path(assetRoot()) : fs::path(assetRoot()) / relativeFolder;
+  std::error_code error;
+  return fs::is_directory(folder, error) && ::access(folder.c_str(), R_OK | X_OK) == 0;
 }
 
 std::string FileSystem::relativeToRoot(const std::string& fullPath) const {

@@ -50,7 +50,10 @@ int runHeadless(Application& application, const CommandLine& commandLine) {
   options.height = commandLine.height;
   options.epochSeconds = commandLine.epochSeconds;
   HeadlessRunner runner(options);
-  if (!runner.launch(application)) return complain("the application did not launch", kFailure);
+  if (!runner.launch(application)) {
+    const std::string why = application.launchFailure();
+    return complain(why.empty() ? "the application did not launch" : why, kFailure);
+  }
   if (!runScriptSteps(runner, steps, commandLine.soundLogPath, error)) return complain(error, kFailure);
   return 0;
 }

@@ -1,5 +1,8 @@
+#include <cstdio>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "MessageQuote.h"
 #include "engine/FileSystem.h"
 #include "engine/Texture.h"
 #include "platform/PictureDecoder.h"
@@ -25,7 +28,14 @@ Texture* TextureCache::load(const std::string& relativePath) {
   auto found = textures.find(relativePath);
   if (found != textures.end()) return found->second.get();
   Texture* texture = decodePicture(FileSystem::shared().fullPath(relativePath), relativePath);
-  if (!texture) return nullptr;
+  if (!texture) {
+    // The child sees an empty place; the person at the command line is told once.
+    static auto* reported = new std::unordered_set<std::string>();
+    if (!relativePath.empty() && reported->insert(relativePath).second) {
+      std::fprintf(stderr, "count-along: the picture %s is missing or unreadable\n", quoteForMessage(relativePath).c_str());
+    }
+    return nullptr;
+  }
   textures.emplace(relativePath, RefPtr<Texture>(texture));
   texture->release();  // the map's RefPtr holds it now
   return texture;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,35 @@ TEST_F(ShellTest, TheWindowTitleFollowsTheLanguage) {
   EXPECT_EQ(engine::Director::shared().windowTitle(), "Ob igre");
   tap(language);
   EXPECT_EQ(engine::Director::shared().windowTitle(), "About");
+}
+
+// A game without its pictures would be a white screen that takes no touch: at start a
+// missing asset folder or set is one line and no launch; a picture missing later is one
+// line, once.
+TEST_F(ShellTest, MissingAssetsAreSaidInOneLine) {
+  struct Case {
+    const char* name;
+    const char* removed;  // relative to the asset root; "" removes the root itself
+    const char* said;
+  } cases[] = {
+      {"no asset set", "medium", "/medium is missing"},
+      {"no asset folder", "", "asset folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::TemporaryAssetRoot tree;
+    std::filesystem::remove_all(std::filesystem::path(tree.path) / c.removed);
+    EXPECT_FALSE(launch());
+    EXPECT_NE(app.launchFailure().find(c.said), std::string::npos) << app.launchFailure();
+    EXPECT_EQ(app.launchFailure().find('\n'), std::string::npos);
+  }
+  ASSERT_TRUE(launch());
+  EXPECT_EQ(app.launchFailure(), "");
+  testing::internal::CaptureStderr();
+  engine::Sprite::create("menu/no_such_picture.png");
+  engine::Sprite::create("menu/no_such_picture.png");
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "count-along: the picture 'menu/no_such_picture.png' is missing or unreadable\n");
 }
 
 // Without a single asset file (no pictures, no string tables) the screens are empty but

@@ -41,6 +41,22 @@ if ! "$program" --headless --script "$work/bad.script" 2>&1 | grep -q 'line 2'; 
   echo "FAIL: a bad script line is not named"
   failures=$((failures + 1))
 fi
+# No display at all, or a wrong one: one line and exit code 1, not a program that runs unseen.
+for display in "" ":12345"; do
+  env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" timeout 20 "$program" > /dev/null 2> "$work/stderr"
+  code=$?
+  if [ "$code" -ne 1 ] || [ "$(wc -l < "$work/stderr")" -ne 1 ]; then
+    echo "FAIL: with DISPLAY='$display' -> exit $code:"; cat "$work/stderr"
+    failures=$((failures + 1))
+  fi
+done
+# No pictures at all: one line and exit code 1, not a white screen that takes no touch.
+COUNT_ALONG_ASSETS="$work/no-assets" "$program" --headless --script "$work/good.script" > /dev/null 2> "$work/stderr"
+code=$?
+if [ "$code" -ne 1 ] || [ "$(wc -l < "$work/stderr")" -ne 1 ] || ! grep -q 'asset' "$work/stderr"; then
+  echo "FAIL: without assets -> exit $code:"; cat "$work/stderr"
+  failures=$((failures + 1))
+fi
 if ! "$program" --help | grep -q -- '--headless'; then
   echo "FAIL: --help does not describe --headless"
   failures=$((failures + 1))

@@ -102,6 +102,9 @@ class TemporaryAssetRoot {
   TemporaryAssetRoot() : previousRoot(engine::FileSystem::shared().assetRoot()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "count-along-assets-XXXXXX").string();
     path = mkdtemp(pattern.data()) ? pattern : std::string();
+    // Both asset sets are there, if empty, so that the game launches on this tree.
+    std::error_code ignored;
+    for (const char* set : {"small", "medium"}) std::filesystem::create_directories(std::filesystem::path(path) / set, ignored);
     engine::FileSystem::shared().setAssetRoot(path);
   }
   ~TemporaryAssetRoot() {

@@ -2,6 +2,8 @@
 // What the game gives the platform: the platform calls these at the fixed points of the
 // application's life. The game never owns the main loop.
 
+#include <string>
+
 namespace engine {
 
 struct SurfaceAttributes {
@@ -14,6 +16,9 @@ class Application {
   virtual ~Application() = default;
   virtual SurfaceAttributes surfaceAttributes() const { return {}; }
   virtual bool didFinishLaunching() = 0;
+  // Why the last launch failed, in one line for the person at the command line; empty
+  // when it did not say.
+  virtual std::string launchFailure() const { return ""; }
   virtual void didEnterBackground() = 0;
   virtual void willEnterForeground() = 0;
 };

@@ -26,6 +26,9 @@ class FileSystem {
   // The path relative to the asset root, for logs ("sounds/en/numbers/number_7.mp3").
   std::string relativeToRoot(const std::string& fullPath) const;
   std::optional<std::string> readFile(const std::string& relativePath) const;
+  // True when the folder (relative to the asset root; "" for the root) exists and its
+  // files can be listed and read.
+  bool isReadableFolder(const std::string& relativeFolder) const;
   std::string writableFolder() const;  // created when missing; ends with "/"; empty without a home
 
   // The device's language as a two-letter code from LC_ALL, LC_MESSAGES or LANG ("en" when unset).

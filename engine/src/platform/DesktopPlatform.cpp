@@ -71,8 +71,21 @@ DesktopPlatform::~DesktopPlatform() {
 }
 
 bool DesktopPlatform::open() {
+  // Without a Wayland session, probing Wayland only adds the library's own complaint to
+  // our one line; the drivers that show something remain.
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
+  const char* const noDisplay = "no display to show a window on (is DISPLAY or WAYLAND_DISPLAY set?); "
+                                "--headless runs without one";
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "count-along: cannot open the display: %s\n", SDL_GetError());
+    std::fprintf(stderr, "count-along: %s: %s\n", noDisplay, SDL_GetError());
+    return false;
+  }
+  // SDL falls back to drivers that show nothing: the program would run unseen for ever.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+    std::fprintf(stderr, "count-along: %s\n", noDisplay);
     return false;
   }
   SurfaceAttributes attributes = application_.surfaceAttributes();
@@ -224,7 +237,8 @@ int DesktopPlatform::run() {
   Clock::useRealTime();
   WebView::setShowerFactory(makeBrowserShower);
   if (!application_.didFinishLaunching()) {
-    std::fprintf(stderr, "count-along: the application did not launch\n");
+    const std::string why = application_.launchFailure();
+    std::fprintf(stderr, "count-along: %s\n", why.empty() ? "the application did not launch" : why.c_str());
     return 1;
   }
 
