@@ -43,7 +43,9 @@ if ! "$program" --headless --script "$work/bad.script" 2>&1 | grep -q 'line 2'; 
 fi
 # No display at all, or a wrong one: one line and exit code 1, not a program that runs unseen.
 for display in "" ":12345"; do
-  env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" timeout 20 "$program" > /dev/null 2> "$work/stderr"
+  # D-Bus keeps memory until exit; the headless checks cover our leaks.
+  env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
+    timeout 20 "$program" > /dev/null 2> "$work/stderr"
   code=$?
   if [ "$code" -ne 1 ] || [ "$(wc -l < "$work/stderr")" -ne 1 ]; then
     echo "FAIL: with DISPLAY='$display' -> exit $code:"; cat "$work/stderr"
