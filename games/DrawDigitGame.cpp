@@ -37,7 +37,7 @@ void DrawDigitGame::showDigit(DigitType type) {
   gameFinished = false;
   lastPoint = {-1, -1};
   lineColor = kLineColor;
-  drawingNode = engine::DrawNode::create();
+  drawingNode = engine::PaintNode::create(visibleSize);
   addChild(drawingNode);
   digitCard = DrawDigitCard::create(type);
   addChild(digitCard);
@@ -60,14 +60,14 @@ void DrawDigitGame::paintStep(engine::Vec2 from, engine::Vec2 to) {
   // A finger that rests on its last point gives no direction: the round end is enough.
   if (length <= 0) return;
   const engine::Vec2 n(dx / length * kStrokeHalfWidth, dy / length * kStrokeHalfWidth);
-  drawingNode->addPolygon({from + n, to + n, to - n, from - n}, lineColor, 0, lineColor);
+  drawingNode->paintPolygon({from + n, to + n, to - n, from - n}, lineColor);
 }
 
 bool DrawDigitGame::onTouchBegan(const engine::Touch& touch) {
   checkCard(touch);
   if (paintingArea().contains(touch.location)) {
     const engine::Vec2 p = convertToLocal(touch.location);
-    drawingNode->addCircle(p, kStrokeHalfWidth, lineColor);
+    drawingNode->paintCircle(p, kStrokeHalfWidth, lineColor);
     lastPoint = p;
   }
   return true;
@@ -82,7 +82,7 @@ void DrawDigitGame::onTouchMoved(const engine::Touch& touch) {
   }
   const engine::Vec2 p = convertToLocal(touch.location);
   if (strokeUnderWay()) paintStep(lastPoint, p);
-  drawingNode->addCircle(p, kStrokeHalfWidth, lineColor);
+  drawingNode->paintCircle(p, kStrokeHalfWidth, lineColor);
   lastPoint = p;
 }
 

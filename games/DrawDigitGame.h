@@ -4,7 +4,7 @@
 // ticked off wherever the finger passes, in any order and with any number of strokes.
 // Once every target is ticked off OK flickers and counts as a right answer.
 
-#include "engine/DrawNode.h"
+#include "engine/PaintNode.h"
 #include "engine/Input.h"
 #include "games/AbstractMiniGame.h"
 #include "games/DrawDigitCard.h"
@@ -30,6 +30,7 @@ class DrawDigitGame : public AbstractMiniGame {
   void onTouchEnded(const engine::Touch& touch);
 
   DrawDigitCard* getDigitCard() const { return digitCard; }
+  engine::PaintNode* getPaint() const { return drawingNode; }
   bool isGameFinished() const { return gameFinished; }
 
  private:
@@ -39,7 +40,9 @@ class DrawDigitGame : public AbstractMiniGame {
   void paintStep(engine::Vec2 from, engine::Vec2 to);
   bool strokeUnderWay() const { return lastPoint.x != -1 && lastPoint.y != -1; }
 
-  engine::DrawNode* drawingNode = nullptr;  // child beneath the card; the child's paint
+  // Child beneath the card: the child's paint, kept as pixels so it may grow for as long
+  // as the task lasts at the cost of one picture a frame.
+  engine::PaintNode* drawingNode = nullptr;
   DrawDigitCard* digitCard = nullptr;       // child above the paint
   engine::Vec2 lastPoint{-1, -1};           // the stroke's end; (-1, -1): no stroke
   engine::Color4 lineColor;

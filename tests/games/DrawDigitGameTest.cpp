@@ -34,7 +34,9 @@ class DrawDigitGameTest : public test_support::MiniGameTest {
   }
 
   DrawDigitCard* card() const { return game->getDigitCard(); }
-  engine::DrawNode* paint() const { return test_support::find<engine::DrawNode>(engine::Node::kNoTag, game); }
+  engine::PaintNode* paint() const { return game->getPaint(); }
+  // Whether paint lies at a point of the scene.
+  bool paintedAt(Vec2 world) const { return paint()->colorAt(game->convertToLocal(world)).a > 0.5f; }
   DrawDigitDestinationPoint* target(size_t i) const { return card()->getDestinationPoints().at(i); }
   int ticked() const {
     int n = 0;
@@ -169,43 +171,39 @@ TEST_F(DrawDigitGameTest, TouchesOffTheCardPaintButTickNothing) {
   stroke({left, worldOnCard({-40, 0}), worldOnCard({-16, 0})});
   stroke({right, worldOnCard({size.width + 40, size.height})});
   EXPECT_EQ(ticked(), 0);
-  EXPECT_GT(paint()->shapeCount(), 0u) << "the paint went where the finger went";
+  EXPECT_TRUE(paintedAt(left)) << "the paint went where the finger went";
+  EXPECT_TRUE(paintedAt(right));
 }
 
 TEST_F(DrawDigitGameTest, NoPaintWithinThirtyUnitsOfTheGamesEdgeAndTheNextStrokeStartsAfresh) {
   const engine::Rect box = gameBox();
   const float y = box.midY();
-  runner->touchDownAt({box.minX() + 100, y});
+  auto at = [&](float x) { return Vec2(box.minX() + x, y); };  // x units in from the left edge
+  runner->touchDownAt(at(130));
   runner->step();
-  const size_t afterDown = paint()->shapeCount();
-  EXPECT_EQ(afterDown, 1u) << "a round end where the finger went down";
-  moveTo({box.minX() + 80, y});
-  EXPECT_EQ(paint()->shapeCount(), afterDown + 2) << "a band to the finger and its round end";
-  struct EdgeCase {
-    const char* name;
-    float x;  // from the game's left edge
-    size_t added;
-  };
-  const EdgeCase cases[] = {
-      {"29 units in: outside the painting area", 29, 0},
-      {"back at 31 units in: a new stroke, no band across the edge", 31, 1},
-      {"on along the new stroke", 50, 2},
-      {"resting on the same point: only the round end", 50, 1},
-  };
-  for (const EdgeCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const size_t before = paint()->shapeCount();
-    moveTo({box.minX() + c.x, y});
-    EXPECT_EQ(paint()->shapeCount(), before + c.added);
-  }
-  runner->touchUpAt({box.minX() + 50, y});
+  EXPECT_TRUE(paintedAt(at(130))) << "a round end where the finger went down";
+  moveTo(at(90));
+  EXPECT_TRUE(paintedAt(at(110))) << "a band to the finger";
+  moveTo(at(29));
+  EXPECT_FALSE(paintedAt(at(29))) << "no paint within 30 units of the edge";
+  EXPECT_FALSE(paintedAt(at(55))) << "no band towards the edge either";
+  moveTo(at(31));
+  EXPECT_TRUE(paintedAt(at(31))) << "back inside: a new stroke";
+  EXPECT_FALSE(paintedAt(at(60))) << "that does not join the old one across the edge";
+  const long before = paint()->paintedPixelCount();
+  moveTo(at(31));
+  EXPECT_EQ(paint()->paintedPixelCount(), before) << "a resting finger adds only its round end";
+  moveTo(at(50));
+  EXPECT_TRUE(paintedAt(at(40)));
+  runner->touchUpAt(at(50));
   runner->step();
-  runner->touchDownAt({box.minX() + 10, y});
+
+  const long painted = paint()->paintedPixelCount();
+  runner->touchDownAt(at(10));
   runner->step();
-  const size_t before = paint()->shapeCount();
-  moveTo({box.minX() + 12, y});
-  EXPECT_EQ(paint()->shapeCount(), before) << "a stroke that starts at the edge paints nothing there";
-  runner->touchUpAt({box.minX() + 12, y});
+  moveTo(at(12));
+  EXPECT_EQ(paint()->paintedPixelCount(), painted) << "a stroke in the edge band paints nothing";
+  runner->touchUpAt(at(12));
   runner->step();
 }
 
@@ -215,11 +213,11 @@ TEST_F(DrawDigitGameTest, AFingerNearTheEdgeOverTheCardStillTicks) {
   const engine::Rect box = gameBox();
   const Vec2 foot = centreOf(3);
   card()->setPosition(card()->position() + game->convertToLocal({box.minX() + 10, foot.y}) - game->convertToLocal(foot));
-  const size_t before = paint()->shapeCount();
+  const long before = paint()->paintedPixelCount();
   runner->tapAt(centreOf(3));
   runner->step();
   EXPECT_TRUE(target(3)->isCheck());
-  EXPECT_EQ(paint()->shapeCount(), before) << "no paint in the edge band";
+  EXPECT_EQ(paint()->paintedPixelCount(), before) << "no paint in the edge band";
 }
 
 TEST_F(DrawDigitGameTest, ATapOnTheLastTargetIsAlreadyRightAndOKFlickersOnTheNextMove) {

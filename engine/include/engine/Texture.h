@@ -2,6 +2,8 @@
 // A decoded picture. Sprites hold a reference to the texture they show, so a texture
 // removed from the cache stays alive while a sprite still uses it.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,14 @@ class Texture : public Object {
   int width() const { return width_; }   // pixels
   int height() const { return height_; }
   const std::string& path() const { return path_; }  // the relative path it was asked by
+
+  // A transparent picture for the code to paint into; the caller owns its one reference.
+  // Null when it cannot be made. name is what the texture reports as its path.
+  static Texture* createBlank(int width, int height, std::string name);
+  // Pixels as RGBA bytes with straight alpha, rows from the top, pitch bytes apart.
+  // What write changes is shown from the next frame on.
+  void writePixels(const std::function<void(uint8_t* rgba, int pitch)>& write);
+  void readPixels(const std::function<void(const uint8_t* rgba, int pitch)>& read) const;
 
   // Engine internals: the platform keeps its decoded pixels and uploaded copies here.
   struct Native;

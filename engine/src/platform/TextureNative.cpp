@@ -1,5 +1,6 @@
 #include "platform/TextureNative.h"
 
+#include <memory>
 #include <unordered_set>
 
 namespace engine {
@@ -40,6 +41,37 @@ void Texture::Native::forget(SDL_Renderer* renderer) {
       ++i;
     }
   }
+}
+
+void Texture::Native::forgetAll() {
+  for (Upload& upload : uploads) SDL_DestroyTexture(upload.texture);
+  uploads.clear();
+}
+
+// Painted pictures keep their pixels here too, so every renderer shows the same paint.
+Texture* Texture::createBlank(int width, int height, std::string name) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!rgba) return nullptr;
+  SDL_FillRect(rgba, nullptr, 0);
+  return createFromNative(std::make_unique<Native>(rgba), width, height, std::move(name));
+}
+
+void Texture::writePixels(const std::function<void(uint8_t* rgba, int pitch)>& write) {
+  if (!native_ || !native_->surface) return;
+  SDL_Surface* surface = native_->surface;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  write(static_cast<uint8_t*>(surface->pixels), surface->pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  native_->forgetAll();
+}
+
+void Texture::readPixels(const std::function<void(const uint8_t* rgba, int pitch)>& read) const {
+  if (!native_ || !native_->surface) return;
+  SDL_Surface* surface = native_->surface;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  read(static_cast<const uint8_t*>(surface->pixels), surface->pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 void forgetRendererTextures(SDL_Renderer* renderer) {

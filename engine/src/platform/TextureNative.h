@@ -20,6 +20,8 @@ struct Texture::Native {
   // (a picture without an alpha channel would otherwise ignore vertex alpha).
   SDL_Texture* textureFor(SDL_Renderer* renderer);
   void forget(SDL_Renderer* renderer);
+  // The pixels changed: every upload is made again when it is next drawn.
+  void forgetAll();
 
   SDL_Surface* surface = nullptr;  // SDL_PIXELFORMAT_RGBA32, owned
   struct Upload {
