@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "app/AppDelegate.h"
 #include "engine/HeadlessRunner.h"
@@ -30,10 +31,21 @@ struct LaunchedGame {
   engine::HeadlessRunner runner;
 };
 
-void buildGame(benchmark::State& state, GameList::GameType type) {
+// The frame alone (caption, OK button, speaker button, substrate), to tell it from a game's content.
+class FrameOnly : public AbstractMiniGame {
+ public:
+  static AbstractMiniGame* create() { return engine::makeAutoreleased<FrameOnly>(); }
+  void playTaskSound() override {}
+  const char* getDescriptionResource() override { return "FIND_THE_PAIR"; }
+  void initGame() override {}
+  void onAcceptButtonClick(engine::Object*) override {}
+  void onCancelButtonClick(engine::Object*) override {}
+};
+
+void build(benchmark::State& state, const std::function<AbstractMiniGame*()>& create) {
   static LaunchedGame launched;
   for (auto _ : state) {
-    AbstractMiniGame* game = GameList::createGame(type);
+    AbstractMiniGame* game = create();
     if (!game) {
       state.SkipWithError("this kind has no game yet");
       break;
@@ -43,6 +55,11 @@ void buildGame(benchmark::State& state, GameList::GameType type) {
   }
 }
 
+void buildGame(benchmark::State& state, GameList::GameType type) {
+  build(state, [type] { return GameList::createGame(type); });
+}
+
+BENCHMARK_CAPTURE(build, FrameOnly, std::function<AbstractMiniGame*()>(&FrameOnly::create))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(buildGame, MissedSign, GameList::GameType::MissedSign)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(buildGame, CalculateThings, GameList::GameType::CalculateThings)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(buildGame, FindPairLayer, GameList::GameType::FindPairLayer)->Unit(benchmark::kMillisecond);

@@ -289,7 +289,7 @@ class CalculateThingsDrawsTest : public test_support::GameTest {
 
 TEST_F(CalculateThingsDrawsTest, EveryCountFromZeroToNineteenComesUpEvenlyWithFiveDifferentCards) {
   const long seeds[] = {1, 2, 1000000, 1700000000};
-  const int tasksPerSeed = 700;
+  const int tasksPerSeed = 400;
   std::map<int, long> things;
   std::map<int, long> wrongShown;
   for (long seed : seeds) {

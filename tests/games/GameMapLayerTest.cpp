@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -142,8 +143,9 @@ TEST_F(GameMapLayerTest, TheRotationBringsEveryKindThatExistsAndMayRepeatOne) {
   runner->advance(1.1);
   std::type_index previous = typeid(*host->getCurrentGame());
   std::set<std::type_index> seen = {previous};
-  bool repeated = false;
-  for (int round = 0; round < 60; ++round) {
+  int repeats = 0;
+  const int rounds = 200;
+  for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(round);
     AbstractMiniGame* game = host->getCurrentGame();
     engine::NotificationCenter::shared().post(AbstractMiniGame::kGameCompletedWithRightAnswer, game);
@@ -153,13 +155,16 @@ TEST_F(GameMapLayerTest, TheRotationBringsEveryKindThatExistsAndMayRepeatOne) {
     ASSERT_NE(next, game);
     const std::type_index kind = typeid(*next);
     EXPECT_EQ(makeable.count(kind), 1u);
-    repeated = repeated || kind == previous;
+    repeats += kind == previous;
     seen.insert(kind);
     previous = kind;
     runner->advance(1.1);
   }
   EXPECT_EQ(seen, makeable);
-  EXPECT_TRUE(repeated) << "a kind may follow itself";
+  // A kind may follow itself, as often as chance has it: one time in k, within four deviations.
+  const double k = static_cast<double>(makeable.size());
+  EXPECT_GT(repeats, 0) << "a kind may follow itself";
+  EXPECT_LT(repeats, rounds / k + 4 * std::sqrt(rounds * (1 / k) * (1 - 1 / k)));
 }
 
 }  // namespace

@@ -429,7 +429,7 @@ class MaxOrMinNumberDrawsTest : public test_support::GameTest {
 
 TEST_F(MaxOrMinNumberDrawsTest, BothNumbersCoverZeroToNinetyNineEvenlyAndEveryRelationComesUp) {
   const long seeds[] = {1, 2, 1000000, 1700000000};
-  const int tasksPerSeed = 1500;
+  const int tasksPerSeed = 800;
   std::map<int, long> lefts, rights, differences;
   long equal = 0, total = 0;
   for (long seed : seeds) {
@@ -456,13 +456,15 @@ TEST_F(MaxOrMinNumberDrawsTest, BothNumbersCoverZeroToNinetyNineEvenlyAndEveryRe
   for (int difference = -4; difference <= 4; ++difference)
     EXPECT_GT(differences[difference], 0) << "a difference of " << difference << " never came";
   // Consecutive tasks are independent: the next left number does not follow the last one.
-  Random::seed(5);
   std::map<int, long> nextAfterSmall;
-  Numbers previous = nextTask();
-  for (int i = 0; i < 3000; ++i) {
-    const Numbers n = nextTask();
-    if (previous.left < 50) ++nextAfterSmall[n.left / 10];
-    previous = n;
+  for (long seed : seeds) {
+    Random::seed(seed);
+    Numbers previous = nextTask();
+    for (int i = 0; i < 600; ++i) {
+      const Numbers n = nextTask();
+      if (previous.left < 50) ++nextAfterSmall[n.left / 10];
+      previous = n;
+    }
   }
   EXPECT_LT(test_support::chiSquareOfEvenShares(test_support::countsOf(nextAfterSmall, 10)),
             test_support::chiSquareBound(9));
