@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/Director.h"
+
 namespace engine {
 
 namespace {
@@ -22,12 +24,41 @@ bool isShowableAddress(const std::string& url) {
 
 WebView* WebView::create() { return makeAutoreleased<WebView>(); }
 
+bool WebView::init() {
+  if (!Node::init()) return false;
+  setDrawHook([this] { placeShower(); });
+  return true;
+}
+
 WebView::~WebView() = default;
+
+void WebView::onExit() {
+  shower_.reset();
+  Node::onExit();
+}
+
+void WebView::placeShower() {
+  if (!shower_) return;
+  const Director& director = Director::shared();
+  const float pixels = director.designToPixels();
+  const Rect box = toWorld().boundsOf(Rect(0, 0, contentSize().width, contentSize().height));
+  const Rect screen(box.minX() * pixels, (director.visibleSize().height - box.maxY()) * pixels, box.size.width * pixels,
+                    box.size.height * pixels);
+  if (screen.origin.x == placed_.origin.x && screen.origin.y == placed_.origin.y &&
+      screen.size.width == placed_.size.width && screen.size.height == placed_.size.height) {
+    return;
+  }
+  placed_ = screen;
+  shower_->place(screen);
+}
 
 void WebView::loadUrl(const std::string& url) {
   if (!isShowableAddress(url)) return;
   url_ = url;
-  if (!shower_ && showerFactory()) shower_ = showerFactory()();
+  if (!shower_ && showerFactory()) {
+    shower_ = showerFactory()();
+    placed_ = Rect();
+  }
   if (shower_) shower_->show(url_);
 }
 

@@ -1,5 +1,5 @@
-// Pages open in the user's browser. An SDL window is no GTK widget: a browser view can
-// only be laid over it as a window of its own, so the desktop hands the address on.
+// Pages open in the user's browser: the desktop's fallback where no page view can sit in
+// the window (no WebKitGTK, or a window that is not an X11 one).
 #include <spawn.h>
 #include <sys/wait.h>
 

@@ -18,6 +18,7 @@
 #include "engine/HttpClient.h"
 #include "engine/WebView.h"
 #include "platform/BrowserShower.h"
+#include "platform/WebKitShower.h"
 #include "engine/Object.h"
 #include "engine/Texture.h"
 #include "platform/SdlCanvas.h"
@@ -60,6 +61,8 @@ class DesktopPlatform {
 DesktopPlatform::~DesktopPlatform() {
   Director::shared().reset();
   HttpClient::shared().reset();
+  AutoreleasePool::drain();
+  WebView::setShowerFactory(nullptr);  // it refers to this window
   AutoreleasePool::drain();
   TextureCache::shared().removeAll();
   canvas_.reset();
@@ -235,7 +238,11 @@ int DesktopPlatform::run() {
   director.setScreenSize(Size(static_cast<float>(width_), static_cast<float>(height_)));
   Audio::useDeviceChannel();
   Clock::useRealTime();
-  WebView::setShowerFactory(makeBrowserShower);
+  // A page sits in its panel where WebKitGTK and X11 allow it, else opens in the browser.
+  WebView::setShowerFactory([this]() -> std::unique_ptr<WebView::Shower> {
+    if (auto inWindow = makeWebKitShower(window_, renderer_)) return inWindow;
+    return makeBrowserShower();
+  });
   if (!application_.didFinishLaunching()) {
     const std::string why = application_.launchFailure();
     std::fprintf(stderr, "count-along: %s\n", why.empty() ? "the application did not launch" : why.c_str());
@@ -270,6 +277,7 @@ int DesktopPlatform::run() {
       owed -= interval;
     }
     if (!director.hasEnded()) drawIfNeeded();
+    pumpWebKit();
   }
   return 0;
 }
