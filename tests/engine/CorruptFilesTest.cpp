@@ -152,9 +152,10 @@ TEST_F(CorruptFilesTest, AFontsPageOutsideTheAssetTreeIsNotRead) {
   fs::remove_all(outside);
 }
 
-TEST_F(CorruptFilesTest, SpoiledSoundsPlayOrStaySilentAndStopCleanly) {
+// Sounds spoiled in every way a file on a device can be, the last one a picture.
+std::vector<std::string> spoiledSounds() {
   const std::string mp3 = good("tone.mp3");
-  const std::vector<std::string> sounds = {
+  return {
       mp3.substr(0, 4),
       mp3.substr(0, 200),
       mp3.substr(0, mp3.size() / 2),
@@ -168,6 +169,10 @@ TEST_F(CorruptFilesTest, SpoiledSoundsPlayOrStaySilentAndStopCleanly) {
       std::string(10000, '\0'),
       good("pictures/red_blue.png"),
   };
+}
+
+TEST_F(CorruptFilesTest, SpoiledSoundsPlayOrStaySilentAndStopCleanly) {
+  const std::vector<std::string> sounds = spoiledSounds();
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ASSERT_TRUE(Audio::useDeviceChannel());
   AudioChannel& channel = Audio::channel();
@@ -178,6 +183,29 @@ TEST_F(CorruptFilesTest, SpoiledSoundsPlayOrStaySilentAndStopCleanly) {
     channel.play(path.string());
     channel.play(path.string());  // again over itself
     channel.stop();
+    EXPECT_FALSE(channel.isPlaying());
+  }
+  Audio::setChannel(nullptr);
+}
+
+// Headless, a sound plays on the frame clock for as long as its file lasts; whatever a
+// spoiled file holds, it never plays for longer than the good one it was cut from.
+TEST_F(CorruptFilesTest, SpoiledSoundsPlayHeadlessForNoLongerThanTheirGoodOriginal) {
+  Audio::useRecordingChannel();
+  AudioChannel& channel = Audio::channel();
+  write("good.mp3", good("tone.mp3"));
+  const double goodLength = Audio::lengthSeconds((folder_ / "good.mp3").string());
+  ASSERT_GT(goodLength, 2);
+  const std::vector<std::string> sounds = spoiledSounds();
+  for (size_t i = 0; i < sounds.size(); ++i) {
+    SCOPED_TRACE(i);
+    const fs::path path = folder_ / ("sound" + std::to_string(i) + ".mp3");
+    write(path.filename().string(), sounds[i]);
+    channel.play(path.string());
+    const double length = Audio::lengthSeconds(path.string());
+    EXPECT_GE(length, 0);
+    EXPECT_LE(length, goodLength);
+    Director::shared().advance(length + 0.02);
     EXPECT_FALSE(channel.isPlaying());
   }
   Audio::setChannel(nullptr);
