@@ -172,6 +172,7 @@ void Director::advance(double dt) {
   if (S().stopped) return;
   if (dt < 0) dt = 0;
   S().elapsed += dt;
+  ++S().frame;
   const float step = static_cast<float>(dt);
   HttpClient::shared().deliverFinished();  // downloads that finished call back first
   {

@@ -23,6 +23,7 @@ struct DirectorState {
   bool stopped = false;
   bool ended = false;
   double elapsed = 0;
+  unsigned long frame = 0;  // frames advanced since launch; input before a frame belongs to the one before
   bool dirty = true;
 
   // The one finger that is down, and the nodes that claimed it (kept alive while it is).

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DirectorState.h"
+
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -228,6 +230,7 @@ Rect Node::boundingBox() const {
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
   actions_.emplace_back(action);
+  action->joinedFrame_ = directorState().frame;
   action->start(this);
   invalidate();
   return action;
@@ -262,6 +265,7 @@ int Node::runningActionCount() const { return static_cast<int>(actions_.size());
 void Node::stepActions(float dt) {
   if (actions_.empty()) return;
   RefPtr<Node> keepAlive(this);
+  const unsigned long frame = directorState().frame;
   // Actions started during this step begin in the next frame.
   std::vector<RefPtr<Action>> snapshot = actions_;
   auto isOurs = [this](const Action* a) {
@@ -271,6 +275,9 @@ void Node::stepActions(float dt) {
   for (auto& action : snapshot) {
     if (!running_) return;
     if (!isOurs(action.get())) continue;  // stopped by an earlier call-back this frame
+    // Started by a call-back of this frame, on this node or any other: its time begins
+    // now, so its first step is the next frame's, wherever the node sits in the tree.
+    if (action->joinedFrame_ == frame) continue;
     action->step(dt);
     if (action->isDone() && isOurs(action.get())) stopAction(action.get());
   }

@@ -199,6 +199,32 @@ TEST_F(ActionsTest, ActionStartedByACallBackBeginsInTheNextFrame) {
   EXPECT_NEAR(node->position().x, 1, 1e-4);
 }
 
+// Wherever the started node sits in the tree, and whether an action's call-back or a
+// timer starts it, the new action's time begins at the call-back, so a chain of parts
+// handed from node to node never runs a frame short.
+TEST_F(ActionsTest, ActionStartedDuringAFrameOnAnyNodeBeginsInTheNextFrame) {
+  enum Starter { kCallBackOnEarlierNode, kCallBackOnLaterNode, kTimer };
+  for (Starter starter : {kCallBackOnEarlierNode, kCallBackOnLaterNode, kTimer}) {
+    SCOPED_TRACE(starter);
+    Node* first = addNode();
+    Node* second = addNode();
+    Node* starting = starter == kCallBackOnLaterNode ? second : first;
+    Node* started = starter == kCallBackOnLaterNode ? first : second;
+    auto start = [started] { started->runAction(MoveBy::create(0.5f, {30, 0})); };
+    if (starter == kTimer) {
+      starting->scheduleOnce(start, 1 / 60.f);
+    } else {
+      starting->runAction(Sequence::create({Delay::create(1 / 60.f), CallBack::create(start)}));
+    }
+    frames(1);
+    EXPECT_EQ(started->position().x, 0);
+    frames(1);
+    EXPECT_NEAR(started->position().x, 1, 1e-4);
+    first->removeFromParent();
+    second->removeFromParent();
+  }
+}
+
 TEST_F(ActionsTest, ActionsOfANodeOutsideTheRunningSceneWait) {
   Node* node = Node::create();
   RefPtr<Node> keep(node);

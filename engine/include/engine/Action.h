@@ -26,7 +26,9 @@ class Action : public Object {
   Node* target_ = nullptr;  // weak: the node owns its actions
 
  private:
+  friend class Node;
   int tag_ = -1;
+  unsigned long joinedFrame_ = 0;  // the frame during which a node began running it
 };
 
 // An action of fixed duration that maps its progress 0..1 onto the target.
