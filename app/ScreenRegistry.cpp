@@ -3,9 +3,12 @@
 #include "core/MenuDecoration.h"
 #include "core/ScreenTable.h"
 #include "games/GameMapLayer.h"
+#include "learning/LearnAdditionLayer.h"
 #include "learning/LearnBigNumbersLayer.h"
+#include "learning/LearnCompare.h"
 #include "learning/LearnDozensLayer.h"
 #include "learning/LearnNumbersLayer.h"
+#include "learning/LearnSubtractionLayer.h"
 #include "shelf/AppsShelf.h"
 #include "shell/MenuLayer.h"
 
@@ -15,6 +18,9 @@ void registerScreens() {
   ScreenTable::setFactory(ScreenTable::kLearnNumbers, [] { return LearnNumbersLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kLearnDozens, [] { return LearnDozensLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kLearnBigNumbers, [] { return LearnBigNumbersLayer::create(); });
+  ScreenTable::setFactory(ScreenTable::kLearnAddition, [] { return LearnAdditionLayer::create(); });
+  ScreenTable::setFactory(ScreenTable::kLearnSubtraction, [] { return LearnSubtractionLayer::create(); });
+  ScreenTable::setFactory(ScreenTable::kLearnCompare, [] { return LearnCompare::create(); });
   // The home screen carries the apps shelf.
   MenuDecoration::setFactory([](engine::Node* host) -> MenuDecoration* { return AppsShelf::createOnLayer(host); });
 }

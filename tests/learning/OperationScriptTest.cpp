@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/LocalizationManager.h"
 #include "core/Settings.h"
 #include "engine/Audio.h"
+#include "engine/FileSystem.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
@@ -28,6 +30,13 @@ struct Play {
   double time;
   std::string path;
   double duration;
+};
+
+// An addition script whose result is spoken by any recording, to hear a long last word.
+class LongResultScript : public AdditionScript {
+ public:
+  static LongResultScript* make() { return createRetained<LongResultScript>(); }
+  void setResultSound(const std::string& path) { setSound(4, path); }
 };
 
 class OperationScriptTest : public test_support::GameTest {
@@ -89,7 +98,10 @@ class OperationScriptTest : public test_support::GameTest {
   std::vector<Play> plays() const {
     std::vector<Play> found;
     for (const SoundEvent& event : engine::Audio::recordedEvents()) {
-      if (event.isPlay) found.push_back({event.time, event.path, event.duration});
+      if (event.isPlay) {
+        const std::string full = engine::FileSystem::shared().assetRoot() + "/" + event.path;
+        found.push_back({event.time, event.path, engine::Audio::lengthSeconds(full)});
+      }
     }
     return found;
   }
@@ -107,55 +119,89 @@ class OperationScriptTest : public test_support::GameTest {
 };
 
 // The parts follow one another every 1.3 s while each word is shorter than that; a
-// longer word ("меньше чем" is almost 1.5 s) holds the next part back until it has been
-// heard to its end. Times to a tenth of a second, stop time included.
+// longer recording holds the next part back until it has been heard to its end. Times
+// to a tenth of a second, stop time included, from the lengths of the real files.
 TEST_F(OperationScriptTest, PartsStartEveryPartLengthOrWhenTheWordBeforeHasEnded) {
   struct Case {
     const char* name;
     Local language;
     bool compare;
     std::vector<std::string> sounds;  // in order, under the language's folder
-    std::vector<double> starts;       // of each part
-    double stop;
+    std::vector<double> timeline;     // the parts' starts and the stop, when known by heart
   } cases[] = {
       {"3 plus 2 is 5", Local::English, false,
        {"numbers/number_3.mp3", "signs/plus.mp3", "numbers/number_2.mp3", "signs/equal.mp3", "numbers/number_5.mp3"},
-       {0, 1.3, 2.6, 3.9, 5.2}, 6.5},
+       {0, 1.3, 2.6, 3.9, 5.2, 6.5}},
       {"17 minus 4 is 13", Local::Russian, false,
        {"numbers/number_17.mp3", "signs/minus.mp3", "numbers/number_4.mp3", "signs/equal.mp3", "numbers/number_13.mp3"},
-       {0, 1.3, 2.6, 3.9, 5.2}, 6.5},
+       {0, 1.3, 2.6, 3.9, 5.2, 6.5}},
       {"3 less than 5", Local::English, true,
-       {"numbers/number_3.mp3", "signs/less_than.mp3", "numbers/number_5.mp3"}, {0, 1.3, 2.6}, 3.9},
-      {"3 less than 5, a long word", Local::Russian, true,
-       {"numbers/number_3.mp3", "signs/less_than.mp3", "numbers/number_5.mp3"}, {0, 1.3, 2.77}, 4.07},
-      {"9 more than 2, a long word", Local::Russian, true,
-       {"numbers/number_9.mp3", "signs/more_than.mp3", "numbers/number_2.mp3"}, {0, 1.3, 2.69}, 3.99},
+       {"numbers/number_3.mp3", "signs/less_than.mp3", "numbers/number_5.mp3"}, {0, 1.3, 2.6, 3.9}},
+      {"3 less than 5", Local::Russian, true,
+       {"numbers/number_3.mp3", "signs/less_than.mp3", "numbers/number_5.mp3"}, {0, 1.3, 2.6, 3.9}},
+      // A recording longer than a part, in the middle and at the end.
+      {"a long middle word", Local::English, true,
+       {"numbers/number_9.mp3", "phrases/wrong/net.mp3", "numbers/number_2.mp3"}, {}},
+      {"a long middle word", Local::Russian, true,
+       {"numbers/number_9.mp3", "phrases/wrong/net.mp3", "numbers/number_2.mp3"}, {}},
+      {"a long result", Local::Russian, false,
+       {"numbers/number_1.mp3", "signs/plus.mp3", "numbers/number_1.mp3", "signs/equal.mp3", "phrases/wrong/ne_verno.mp3"},
+       {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.name) + (c.language == Local::English ? " en" : " ru"));
     speak(c.language);
     stops = 0;
     stopTimes.clear();
     const double start = runner->now();
     const std::string folder = c.language == Local::English ? "sounds/en/" : "sounds/ru/";
     auto number = [&](size_t i) { return std::stoi(c.sounds[i].substr(15)); };
-    OperationScript* script = c.compare ? static_cast<OperationScript*>(compareScript(number(0), c.sounds[1], number(2)))
-                                        : additionScript(number(0), c.sounds[1], number(2), number(4));
+    OperationScript* script = nullptr;
+    if (c.compare) {
+      CompareScript* compare = compareScript(number(0), c.sounds[1], number(2));
+      script = compare;
+    } else if (c.sounds[4].rfind("numbers/", 0) == 0) {
+      script = additionScript(number(0), c.sounds[1], number(2), number(4));
+    } else {
+      LongResultScript* longResult = LongResultScript::make();
+      longResult->addFirst(nodes[0]);
+      longResult->addOperator(nodes[1]);
+      longResult->addSecond(nodes[2]);
+      longResult->addEqual(nodes[3]);
+      longResult->addSum(nodes[4]);
+      longResult->setFirstItemsSound(number(0));
+      longResult->setOperatorSound(c.sounds[1]);
+      longResult->setSecondItemsSound(number(2));
+      longResult->setResultSound(c.sounds[4]);
+      watch(longResult);
+      script = longResult;
+    }
     script->run();
-    settle(c.stop + 1);
+    settle(12);
 
     std::vector<Play> heard = plays();
     ASSERT_EQ(heard.size(), c.sounds.size());
+    // Each part starts 1.3 s after the one before, or when its word has ended if later.
+    std::vector<double> expected = {0};
+    for (size_t i = 0; i < heard.size(); ++i) {
+      expected.push_back(expected.back() + std::max(1.3, heard[i].duration));
+    }
+    if (!c.timeline.empty()) {
+      ASSERT_EQ(expected.size(), c.timeline.size());
+      for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(expected[i], c.timeline[i], 1e-9) << "a word longer than its part: " << heard[i > 0 ? i - 1 : 0].path;
+      }
+    }
     for (size_t i = 0; i < heard.size(); ++i) {
       EXPECT_EQ(heard[i].path, folder + c.sounds[i]) << i;
-      EXPECT_NEAR(heard[i].time - start, c.starts[i], 0.05) << i;
+      EXPECT_NEAR(heard[i].time - start, expected[i], 0.05) << i;
       if (i > 0) {
         EXPECT_GE(heard[i].time, heard[i - 1].time + heard[i - 1].duration) << "cut short: " << i - 1;
       }
     }
     ASSERT_EQ(stops, 1);
-    EXPECT_NEAR(stopTimes[0] - start, c.stop, 0.05);
-    EXPECT_GE(stopTimes[0], heard.back().time + heard.back().duration) << "the result was cut short";
+    EXPECT_NEAR(stopTimes[0] - start, expected.back(), 0.05);
+    EXPECT_GE(stopTimes[0], heard.back().time + heard.back().duration) << "the last word was cut short";
     EXPECT_FALSE(script->isRunning());
   }
 }

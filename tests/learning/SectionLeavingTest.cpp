@@ -1,4 +1,4 @@
-// The numbers, tens and two-digit numbers sections open from the main menu by their buttons
+// The learning sections open from the main menu by their buttons
 // and leave for a new main menu exactly once, also when Back and home come in one frame
 // or while a slide moves; nothing of the section speaks after it was left.
 
@@ -11,9 +11,12 @@
 #include "core/ScreenTable.h"
 #include "engine/ImageButton.h"
 #include "engine/Scene.h"
+#include "learning/LearnAdditionLayer.h"
 #include "learning/LearnBigNumbersLayer.h"
+#include "learning/LearnCompare.h"
 #include "learning/LearnDozensLayer.h"
 #include "learning/LearnNumbersLayer.h"
+#include "learning/LearnSubtractionLayer.h"
 #include "shell/MenuLayer.h"
 #include "tests/learning/SectionTestSupport.h"
 
@@ -23,29 +26,37 @@ using section_test::SectionTest;
 
 struct Section {
   const char* name;
+  const char* panelButton;  // the picture of the main button whose panel holds its button
   int tag;  // of its button in the main menu
   std::function<AbstractGameLayer*()> create;
   std::function<bool()> isOnScreen;
 };
 
 const Section kSections[] = {
-    {"Numbers", ScreenTable::kLearnNumbers, [] { return LearnNumbersLayer::create(); },
+    {"Numbers", "menu/main_button_1.png", ScreenTable::kLearnNumbers, [] { return LearnNumbersLayer::create(); },
      [] { return test_support::find<LearnNumbersLayer>() != nullptr; }},
-    {"Tens", ScreenTable::kLearnDozens, [] { return LearnDozensLayer::create(); },
+    {"Tens", "menu/main_button_1.png", ScreenTable::kLearnDozens, [] { return LearnDozensLayer::create(); },
      [] { return test_support::find<LearnDozensLayer>() != nullptr; }},
-    {"TwoDigitNumbers", ScreenTable::kLearnBigNumbers, [] { return LearnBigNumbersLayer::create(); },
-     [] { return test_support::find<LearnBigNumbersLayer>() != nullptr; }},
+    {"TwoDigitNumbers", "menu/main_button_1.png", ScreenTable::kLearnBigNumbers,
+     [] { return LearnBigNumbersLayer::create(); }, [] { return test_support::find<LearnBigNumbersLayer>() != nullptr; }},
+    {"Addition", "menu/main_button_2.png", ScreenTable::kLearnAddition, [] { return LearnAdditionLayer::create(); },
+     [] { return test_support::find<LearnAdditionLayer>() != nullptr; }},
+    {"Subtraction", "menu/main_button_2.png", ScreenTable::kLearnSubtraction,
+     [] { return LearnSubtractionLayer::create(); }, [] { return test_support::find<LearnSubtractionLayer>() != nullptr; }},
+    {"Comparison", "menu/main_button_2.png", ScreenTable::kLearnCompare, [] { return LearnCompare::create(); },
+     [] { return test_support::find<LearnCompare>() != nullptr; }},
 };
 
 class SectionOpening : public SectionTest, public ::testing::WithParamInterface<Section> {};
 
 TEST_P(SectionOpening, ItsButtonInTheMainMenuOpensIt) {
   launchToMenu();
-  auto numbersButton = test_support::findAll<engine::ImageButton>([](engine::ImageButton* button) {
-    return button->normalImage() && button->normalImage()->picturePath() == "menu/main_button_1.png";
+  const std::string panelButton = GetParam().panelButton;
+  auto panelButtons = test_support::findAll<engine::ImageButton>([&](engine::ImageButton* button) {
+    return button->normalImage() && button->normalImage()->picturePath() == panelButton;
   });
-  ASSERT_EQ(numbersButton.size(), 1u);
-  tap(numbersButton.front());
+  ASSERT_EQ(panelButtons.size(), 1u);
+  tap(panelButtons.front());
   settle();
   tap(test_support::find(GetParam().tag));
   settle();

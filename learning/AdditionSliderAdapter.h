@@ -1,0 +1,63 @@
+#pragma once
+// The slides of the addition section: one random example a slide, each number a column
+// of counting blocks above its written form, the signs between the columns. When a
+// slide has arrived an addition script reads it aloud; any tap on the slide ends the
+// reading, and the numbers, signs and columns speak when tapped.
+
+#include <string>
+
+#include "core/Utils.h"
+#include "engine/Geometry.h"
+#include "learning/ExampleDraw.h"
+#include "learning/SignInfo.h"
+#include "learning/SliderAdapter.h"
+
+namespace engine {
+class Action;
+class Label;
+class Node;
+class Sprite;
+}  // namespace engine
+
+class AdditionScript;
+class OnClickHandler;
+
+class AdditionSliderAdapter : public SliderAdapter {
+ public:
+  AdditionSliderAdapter();
+  ~AdditionSliderAdapter() override;  // ends the reading first
+
+  void fill(LayerWithOnClickHandler* layer, int index) override;  // index is not used
+  void loaded(SliderEventArgs* args) override;
+  void selectionChanged(SliderSelectionChangedEventArgs* args) override;
+  void selectionChanging(SliderSelectionChangingEventArgs* args) override;
+
+  // The signs, total bars and number labels of first (sign) second = result.
+  void createLayerBasics(LayerWithOnClickHandler* layer, int first, int second, int result, SignInfo sign);
+  // The blocks and the tap zone of one number, in column 0, 1 or 2.
+  void createLayerForNumber(LayerWithOnClickHandler* layer, int value, int column);
+  void addNodeToScript(int column, int value, engine::Node* node);
+  void addNodeToScript(int column, int value, engine::Node* node, engine::Node* node2);
+  OnClickHandler* createClickHandlerForSign(const std::string& soundPath);
+  OnClickHandler* createClickHandlerForNumber(int number);
+  void stopScript();  // ends the reading of the example, if it is being read
+
+  engine::Label* getBMLabel(engine::Vec2 position, const std::string& text);
+  engine::Sprite* getTotalSprite(engine::Vec2 position);
+  engine::Node* addBoxAtPosition(LayerWithOnClickHandler* layer, float x, float y);
+  engine::Node* addDozenAtPosition(LayerWithOnClickHandler* layer, float x, float y, int count, float widthShare);
+  static engine::Action* getAnimation();  // the pulse of a tap
+
+ protected:
+  // Builds the slide of one example; the sections differ only in how they draw it.
+  void fillExample(LayerWithOnClickHandler* layer, const Example& example, const SignInfo& sign);
+
+  engine::Size visibleSize;  // read at construction
+  tagElement element;        // the kind of thing of the blocks, for the whole visit
+  // The script of the slide built last, until it stops (its stop handler clears this).
+  AdditionScript* script = nullptr;
+
+ private:
+  OnClickHandler* createClickHandlerForZone(int value, engine::Node* first, engine::Node* second);
+  void discardScript();  // lets go of the script whether or not it ever ran
+};

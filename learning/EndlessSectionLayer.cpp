@@ -1,0 +1,28 @@
+#include "learning/EndlessSectionLayer.h"
+
+#include "core/GameMenu.h"
+
+EndlessSectionLayer::~EndlessSectionLayer() { release(); }
+
+void EndlessSectionLayer::doInit() {
+  slider = std::make_unique<EndlessSlider>();
+  if (!slider->getLayer() || !slider->getSecondLayer()) return;
+  sliderAdapter = createAdapter(*slider);
+  addChild(slider->getLayer(), 1);
+  addChild(slider->getSecondLayer(), 1);
+  slider->setAdapter(sliderAdapter.get());  // builds and reads the first example
+  if (GameMenu* menu = GameMenu::create()) addChild(menu, 2);
+}
+
+void EndlessSectionLayer::backKeyPressed() {
+  // Back and home in one frame: the first one leaves, the second finds nothing to do.
+  if (isLeaving()) return;
+  goHome();
+  if (!isLeaving()) return;  // nowhere to go: the section stays as it is
+  release();
+}
+
+void EndlessSectionLayer::release() {
+  sliderAdapter.reset();
+  slider.reset();
+}
