@@ -2,6 +2,7 @@
 
 #include "Mp3Length.h"
 #include "RecordingAudioChannel.h"
+#include "platform/BackgroundDeviceChannel.h"
 #include "platform/MixerAudioChannel.h"
 
 namespace engine {
@@ -60,5 +61,20 @@ void Audio::clearRecordedEvents() {
 }
 
 double Audio::lengthSeconds(const std::string& fullPath) { return mp3LengthSeconds(fullPath); }
+
+}  // namespace engine
+
+namespace engine {
+
+void Audio::useDeviceChannelOpenedInBackground() { setChannel(openDeviceChannelInBackground()); }
+
+void Audio::abandonChannelAtExit() {
+  AudioState& s = state();
+  s.channel->stop();
+  s.channel->finishOpening();
+  s.recording = nullptr;
+  s.channel.release();  // deliberately never closed: the process is ending
+  s.channel = std::make_unique<SilentAudioChannel>();
+}
 
 }  // namespace engine

@@ -142,6 +142,23 @@ TEST(DeviceAudio, PlaysGoodFilesAndSkipsBadOnes) {
   fs::remove(empty);
 }
 
+// Opened in the background, the channel takes a sound asked for at once: it waits for
+// the opening, then plays. Without a device it stays silent.
+TEST(DeviceAudio, OpenedInTheBackgroundPlaysTheFirstSoundOrStaysSilent) {
+  struct Case {
+    const char* driver;
+    bool plays;
+  } cases[] = {{"no-such-driver", false}, {"dummy", true}};
+  for (const Case& c : cases) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", c.driver);
+    Audio::useDeviceChannelOpenedInBackground();
+    Audio::channel().stop();  // before the opening ends: nothing to stop, nothing waits
+    Audio::channel().play((kData / "tone.mp3").string());
+    EXPECT_EQ(Audio::channel().isPlaying(), c.plays) << c.driver;
+    Audio::setChannel(nullptr);
+  }
+}
+
 TEST(DeviceAudio, NoDeviceMeansSilenceNotFailure) {
   ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
   EXPECT_FALSE(Audio::useDeviceChannel());

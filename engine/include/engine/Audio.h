@@ -17,6 +17,8 @@ class AudioChannel {
   virtual void pause() {}
   virtual void resume() {}
   virtual bool isPaused() const { return false; }
+  // Waits until the channel can play (a device opened in the background).
+  virtual void finishOpening() {}
 };
 
 // What a recording channel heard: for headless runs and tests.
@@ -35,6 +37,12 @@ class Audio {
   // Opens the sound device and installs its channel; false, with a silent channel
   // installed, when no device opens (no sound card, no audio driver).
   static bool useDeviceChannel();
+  // The same, with the device opened on a thread of its own, so start-up does not wait
+  // for it: sounds asked for before it is open wait for the opening, then play.
+  static void useDeviceChannelOpenedInBackground();
+  // At process exit: stops the sound and leaves the device to close with the process,
+  // since closing it waits a tenth of a second for the audio thread. Silence follows.
+  static void abandonChannelAtExit();
   // The recorded events; empty unless the recording channel is in use.
   static const std::vector<SoundEvent>& recordedEvents();
   static void clearRecordedEvents();

@@ -66,11 +66,12 @@ DesktopPlatform::~DesktopPlatform() {
   AutoreleasePool::drain();
   TextureCache::shared().removeAll();
   canvas_.reset();
-  // The device goes before SDL does.
-  Audio::setChannel(nullptr);
+  Audio::abandonChannelAtExit();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_Quit();
+  // Not SDL_Quit: it would also quit the audio subsystem and wait a tenth of a second for
+  // its device-watching thread, which the ending process takes down anyway.
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool DesktopPlatform::open() {
@@ -236,7 +237,7 @@ int DesktopPlatform::run() {
   exitAfterFirstFrame_ = exitAfterFirst && std::strcmp(exitAfterFirst, "1") == 0;
   Director& director = Director::shared();
   director.setScreenSize(Size(static_cast<float>(width_), static_cast<float>(height_)));
-  Audio::useDeviceChannel();
+  Audio::useDeviceChannelOpenedInBackground();
   Clock::useRealTime();
   // A page sits in its panel where WebKitGTK and X11 allow it, else opens in the browser.
   WebView::setShowerFactory([this]() -> std::unique_ptr<WebView::Shower> {

@@ -9,6 +9,8 @@ namespace {
 
 class MixerAudioChannel : public AudioChannel {
  public:
+  // Closing waits for the audio thread and SDL's device-watching thread; the desktop
+  // abandons the channel at exit instead (Audio::abandonChannelAtExit).
   ~MixerAudioChannel() override {
     stop();
     Mix_CloseAudio();
@@ -57,8 +59,9 @@ std::unique_ptr<AudioChannel> openMixerAudioChannel() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   Mix_Init(MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    // The audio subsystem stays up: quitting it waits a tenth of a second for SDL's
+    // device-watching thread, and a later opening takes it as it is.
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   return std::make_unique<MixerAudioChannel>();
