@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "DirectorState.h"
 #include "engine/HttpClient.h"
@@ -192,6 +193,20 @@ void Director::advance(double dt) {
   }
   swapInPendingScene();
   AutoreleasePool::drain();
+}
+
+double Director::secondsUntilBusy() const {
+  if (S().pending) return 0;
+  if (!S().running) return std::numeric_limits<double>::infinity();
+  std::vector<RefPtr<Node>> nodes;
+  collectNodes(S().running, nodes, false);
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& node : nodes) {
+    if (!node->isRunning()) continue;
+    soonest = std::min(soonest, node->secondsUntilBusy());
+    if (soonest <= 0) return 0;
+  }
+  return soonest;
 }
 
 bool Director::needsRedraw() const { return S().dirty; }

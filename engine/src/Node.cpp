@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "DirectorState.h"
 
@@ -331,6 +332,16 @@ void Node::stepTimers(float dt) {
     if (!running_) return;
     if (timer->active) timer->callback(dt);
   }
+}
+
+double Node::secondsUntilBusy() const {
+  if (!actions_.empty() || timers_->drawHook) return 0;
+  for (const auto& timer : timers_->everyFrame)
+    if (timer->active) return 0;
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& timer : timers_->once)
+    if (timer->active) soonest = std::min(soonest, std::max(0.0, timer->delay - timer->elapsed));
+  return soonest;
 }
 
 void Node::runDrawHook() {

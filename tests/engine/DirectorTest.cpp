@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,39 @@ TEST_F(DirectorTest, OneShotTimerFiresOnTheFrameThatReachesItsDelay) {
   EXPECT_EQ(firedAtFrame, -1);
   for (; frame <= 400; ++frame) frames(1);
   EXPECT_EQ(firedAtFrame, 180);
+}
+
+// The desktop sleeps while the scene rests; what it may sleep through decides whether a
+// timer fires late or an animation stutters.
+TEST_F(DirectorTest, TheSceneRestsUntilItsNextTimerAndNeverWhileSomethingMoves) {
+  const double never = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(director.secondsUntilBusy(), never);
+
+  Node* node = Node::create();
+  scene->addChild(node);
+  node->scheduleOnce([] {}, 3.0f);
+  node->scheduleOnce([] {}, 5.0f);
+  frames(60);
+  EXPECT_NEAR(director.secondsUntilBusy(), 2.0, 1e-6);
+  director.advance(director.secondsUntilBusy());  // one long step fires the first
+  EXPECT_NEAR(director.secondsUntilBusy(), 2.0, 1e-6);
+
+  struct Case {
+    const char* what;
+    void (*start)(Node*);
+  } busy[] = {
+      {"an action", [](Node* n) { n->runAction(MoveBy::create(1, {10, 0})); }},
+      {"an every-frame timer", [](Node* n) { n->scheduleEveryFrame([](float) {}); }},
+      {"a draw hook", [](Node* n) { n->setDrawHook([] {}); }},
+      {"a new scene", [](Node*) { Director::shared().replaceScene(Scene::create()); }},
+  };
+  for (const Case& c : busy) {
+    Node* child = Node::create();
+    scene->addChild(child);
+    c.start(child);
+    EXPECT_EQ(director.secondsUntilBusy(), 0) << c.what;
+    scene->removeChild(child, true);
+  }
 }
 
 TEST_F(DirectorTest, FrameRunsTimersActionsDrawHooksSceneSwapThenDrain) {

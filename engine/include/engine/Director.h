@@ -63,6 +63,9 @@ class Director {
   void dispatchTouchCancelled(int id, Vec2 world);
   void dispatchKeyReleased(Key key);
   Vec2 screenToWorld(Vec2 pixelsFromTopLeft) const;
+  // Frame-clock seconds until anything in the running scene moves or a timer is due
+  // (0 while something moves or a new scene waits; infinity when nothing is scheduled).
+  double secondsUntilBusy() const;
   // True when something changed since the last drawn frame.
   bool needsRedraw() const;
   void markRedrawn();

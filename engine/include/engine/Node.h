@@ -111,6 +111,10 @@ class Node : public Object {
   void stepTimers(float dt);
   void stepActions(float dt);
   void runDrawHook();
+  // Frame-clock seconds until this node has something to do: 0 while an action runs or
+  // a timer runs every frame, the next one-shot timer's due time otherwise, and infinity
+  // when nothing is scheduled. The frame loop sleeps while the whole tree is idle.
+  double secondsUntilBusy() const;
   // The director delivers key releases through these.
   bool hasKeyListener() const { return static_cast<bool>(keyListener_); }
   void deliverKeyReleased(Key key);

@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kMostCatchUpFrames = 5;  // after a stall, skip time rather than fast-forward
 constexpr Uint32 kBackgroundPollMs = 100;
+constexpr double kSoundEndPollSeconds = 0.1;
+constexpr double kLongestRestSeconds = 3600;  // SDL takes the wait in whole milliseconds
 
 class DesktopPlatform {
  public:
@@ -255,17 +257,36 @@ int DesktopPlatform::run() {
   double owed = 0;  // real time not yet stepped
   while (!quit_ && !director.hasEnded()) {
     double interval = frameInterval();
-    double untilDue = interval - owed;
-    int waitMs = director.isFrameLoopStopped() ? static_cast<int>(kBackgroundPollMs)
-                                               : std::max(0, static_cast<int>(std::ceil(untilDue * 1000.0)));
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, waitMs)) {
-      handle(event);
-      while (SDL_PollEvent(&event)) handle(event);
+    const bool stopped = director.isFrameLoopStopped();
+    // At rest (nothing moves, nothing to redraw) the loop sleeps until the next input or
+    // due timer instead of waking every frame; while a sound plays it looks in now and
+    // then, since something may wait for the sound's end.
+    const double idleFor = stopped || director.needsRedraw() ? 0 : director.secondsUntilBusy();
+    const bool resting = idleFor > interval;
+    int waitMs;
+    if (stopped) {
+      waitMs = static_cast<int>(kBackgroundPollMs);
+    } else if (resting) {
+      double sleep = Audio::channel().isPlaying() ? std::min(idleFor, kSoundEndPollSeconds) : idleFor;
+      waitMs = std::isinf(sleep) ? -1 : static_cast<int>(std::ceil(std::min(sleep, kLongestRestSeconds) * 1000.0));
+    } else {
+      waitMs = std::max(0, static_cast<int>(std::ceil((interval - owed) * 1000.0)));
     }
+    SDL_Event event;
+    const bool gotEvent = waitMs < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, waitMs) != 0;
     Uint64 now = SDL_GetPerformanceCounter();
     owed += static_cast<double>(now - last) / ticksPerSecond;
     last = now;
+    if (resting && !stopped) {
+      // Nothing moved while asleep, so the whole rest is one step of the clock, taken
+      // before the input that woke us starts anything.
+      director.advance(owed);
+      owed = 0;
+    }
+    if (gotEvent) {
+      handle(event);
+      while (SDL_PollEvent(&event)) handle(event);
+    }
     if (director.isFrameLoopStopped()) {
       owed = 0;  // nothing advances in the background, and nothing is caught up afterwards
       // A covered, exposed or moved window still needs its (unchanging) picture.
