@@ -7,6 +7,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -116,9 +117,10 @@ void Director::replaceScene(Scene* scene) {
 Scene* Director::runningScene() const { return S().running; }
 
 namespace {
-void swapInPendingScene() {
+// True when a new scene came in.
+bool swapInPendingScene() {
   Scene* next = S().pending;
-  if (!next) return;
+  if (!next) return false;
   S().pending = nullptr;
   Scene* old = S().running;
   // Enter while the old scene still runs, so that a transition can take it over.
@@ -136,6 +138,7 @@ void swapInPendingScene() {
   S().claimers.clear();
   S().touchDown = false;
   Director::shared().invalidate();
+  return true;
 }
 }  // namespace
 
@@ -191,8 +194,11 @@ void Director::advance(double dt) {
       if (node->isRunning()) node->runDrawHook();
     }
   }
-  swapInPendingScene();
+  const bool swapped = swapInPendingScene();
   AutoreleasePool::drain();
+  // The pictures of a screen that has gone are freed with it; a later screen that asks
+  // for one reads it again.
+  if (swapped) TextureCache::shared().removeUnused();
 }
 
 double Director::secondsUntilBusy() const {

@@ -48,6 +48,17 @@ void TextureCache::removeAll() {
   std::swap(old, loaded());
 }
 
+void TextureCache::removeUnused() {
+  auto& textures = loaded();
+  for (auto it = textures.begin(); it != textures.end();) {
+    if (it->second->referenceCount() == 1) {
+      it = textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 bool TextureCache::contains(const std::string& relativePath) const { return loaded().count(relativePath) > 0; }
 
 size_t TextureCache::count() const { return loaded().size(); }

@@ -45,6 +45,8 @@ class TextureCache {
   Texture* load(const std::string& relativePath);  // null when missing or unreadable
   void remove(const std::string& relativePath);
   void removeAll();
+  // Drops every picture that nothing but the cache holds.
+  void removeUnused();
   bool contains(const std::string& relativePath) const;
   size_t count() const;
 };

@@ -22,6 +22,7 @@
 #include "engine/Object.h"
 #include "engine/Texture.h"
 #include "platform/SdlCanvas.h"
+#include "platform/TextureNative.h"
 
 namespace engine {
 
@@ -126,6 +127,7 @@ bool DesktopPlatform::open() {
   // The picture is fitted, aspect kept, into whatever size the window is given later.
   SDL_RenderSetLogicalSize(renderer_, width_, height_);
   canvas_ = std::make_unique<SdlCanvas>(renderer_);
+  Texture::Native::setPixelsKeptAfterUpload(false);
   return true;
 }
 

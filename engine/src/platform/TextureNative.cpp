@@ -3,6 +3,8 @@
 #include <memory>
 #include <unordered_set>
 
+#include "platform/PictureDecoder.h"
+
 namespace engine {
 
 namespace {
@@ -11,6 +13,8 @@ std::unordered_set<Texture::Native*>& liveNatives() {
   static std::unordered_set<Texture::Native*> natives;
   return natives;
 }
+
+bool pixelsKeptAfterUpload = true;
 }  // namespace
 
 Texture::Native::Native(SDL_Surface* rgba) : surface(rgba) { liveNatives().insert(this); }
@@ -24,11 +28,17 @@ Texture::Native::~Native() {
 SDL_Texture* Texture::Native::textureFor(SDL_Renderer* renderer) {
   for (const Upload& upload : uploads)
     if (upload.renderer == renderer) return upload.texture;
+  if (!surface) surface = decodeRgbaSurface(fullPath);
+  if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   uploads.push_back({renderer, texture});
+  if (!pixelsKeptAfterUpload && !fullPath.empty()) {
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
   return texture;
 }
 
@@ -73,6 +83,7 @@ void Texture::readPixels(const std::function<void(const uint8_t* rgba, int pitch
   read(static_cast<const uint8_t*>(surface->pixels), surface->pitch);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
+void Texture::Native::setPixelsKeptAfterUpload(bool kept) { pixelsKeptAfterUpload = kept; }
 
 void forgetRendererTextures(SDL_Renderer* renderer) {
   for (Texture::Native* native : liveNatives()) native->forget(renderer);

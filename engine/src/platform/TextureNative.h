@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/Texture.h"
@@ -23,7 +24,12 @@ struct Texture::Native {
   // The pixels changed: every upload is made again when it is next drawn.
   void forgetAll();
 
-  SDL_Surface* surface = nullptr;  // SDL_PIXELFORMAT_RGBA32, owned
+  // Whether the decoded pixels stay after the first upload. The desktop draws with one
+  // renderer and drops them (the GPU holds the picture); headless shots keep them.
+  static void setPixelsKeptAfterUpload(bool kept);
+
+  SDL_Surface* surface = nullptr;  // SDL_PIXELFORMAT_RGBA32, owned; null once dropped
+  std::string fullPath;            // where to decode the pixels again if ever needed
   struct Upload {
     SDL_Renderer* renderer;
     SDL_Texture* texture;  // owned; destroyed before its renderer goes
