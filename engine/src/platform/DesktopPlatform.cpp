@@ -57,6 +57,10 @@ class DesktopPlatform {
   bool inBackground_ = false;
   bool quit_ = false;
   bool exitAfterFirstFrame_ = false;
+  // COUNT_ALONG_FRAME_LOG names a file that gets a line per press, release and presented
+  // frame with the monotonic time in milliseconds: what the benchmarks time.
+  std::FILE* frameLog_ = nullptr;
+  void logFrameEvent(const char* what);
   bool presentedOnce_ = false;
   std::string shownTitle_ = "Count Along";  // the title the window has now
 };
@@ -70,6 +74,7 @@ DesktopPlatform::~DesktopPlatform() {
   TextureCache::shared().removeAll();
   canvas_.reset();
   Audio::abandonChannelAtExit();
+  if (frameLog_) std::fclose(frameLog_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   // Not SDL_Quit: it would also quit the audio subsystem and wait a tenth of a second for
@@ -187,8 +192,10 @@ void DesktopPlatform::handle(const SDL_Event& event) {
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
         const Vec2 at(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         if (event.type == SDL_MOUSEBUTTONDOWN) {
+          logFrameEvent("press");
           pointer_.down(DesktopPointer::Source::Mouse, 0, at);
         } else {
+          logFrameEvent("release");
           pointer_.up(DesktopPointer::Source::Mouse, 0, at);
         }
       }
@@ -221,6 +228,13 @@ void DesktopPlatform::handle(const SDL_Event& event) {
   }
 }
 
+void DesktopPlatform::logFrameEvent(const char* what) {
+  if (!frameLog_) return;
+  std::fprintf(frameLog_, "%s %.3f\n", what,
+               1000.0 * static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  std::fflush(frameLog_);
+}
+
 void DesktopPlatform::drawIfNeeded() {
   Director& director = Director::shared();
   if (director.windowTitle() != shownTitle_) {
@@ -230,6 +244,7 @@ void DesktopPlatform::drawIfNeeded() {
   if (!director.needsRedraw() && presentedOnce_) return;
   canvas_->drawScene();
   SDL_RenderPresent(renderer_);
+  logFrameEvent("present");
   director.markRedrawn();
   presentedOnce_ = true;
   if (exitAfterFirstFrame_) quit_ = true;
@@ -239,6 +254,9 @@ int DesktopPlatform::run() {
   if (!open()) return 1;
   const char* exitAfterFirst = std::getenv("COUNT_ALONG_EXIT_AFTER_FIRST_FRAME");
   exitAfterFirstFrame_ = exitAfterFirst && std::strcmp(exitAfterFirst, "1") == 0;
+  if (const char* logPath = std::getenv("COUNT_ALONG_FRAME_LOG"); logPath && *logPath) {
+    frameLog_ = std::fopen(logPath, "w");
+  }
   Director& director = Director::shared();
   director.setScreenSize(Size(static_cast<float>(width_), static_cast<float>(height_)));
   Audio::useDeviceChannelOpenedInBackground();
