@@ -15,6 +15,7 @@
 void registerScreens() {
   ScreenTable::setFactory(ScreenTable::kHome, [] { return MenuLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kGameHost, [] { return GameMapLayer::createWithRandomGame(); });
+  ScreenTable::setPictures(ScreenTable::kGameHost, GameMapLayer::framePictures());
   ScreenTable::setFactory(ScreenTable::kLearnNumbers, [] { return LearnNumbersLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kLearnDozens, [] { return LearnDozensLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kLearnBigNumbers, [] { return LearnBigNumbersLayer::create(); });

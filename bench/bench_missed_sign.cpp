@@ -47,7 +47,8 @@ void BM_BuildMissedSign(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildMissedSign)->Unit(benchmark::kMicrosecond);
 
-// One frame of a drop; every second a new game starts dropping (outside the timing).
+// One frame of a drop; every second a new game starts dropping (outside the timing). A
+// fixed count of frames keeps the untimed rebuilds from stretching the run to minutes.
 void frameWhileDropping(benchmark::State& state, bool draw) {
   LaunchedGame& game = launched();
   GameMapLayer* host = GameMapLayer::createWithGame(MissedSign::create());
@@ -74,8 +75,8 @@ void frameWhileDropping(benchmark::State& state, bool draw) {
 
 void BM_FrameWhileDropping_UpdateOnly(benchmark::State& state) { frameWhileDropping(state, false); }
 void BM_FrameWhileDropping_UpdateAndShot(benchmark::State& state) { frameWhileDropping(state, true); }
-BENCHMARK(BM_FrameWhileDropping_UpdateOnly)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameWhileDropping_UpdateAndShot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWhileDropping_UpdateOnly)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_FrameWhileDropping_UpdateAndShot)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 

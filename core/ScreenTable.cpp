@@ -10,7 +10,20 @@ std::map<int, Factory>& factories() {
   return table;
 }
 
+std::map<int, std::vector<std::string>>& pictureLists() {
+  static std::map<int, std::vector<std::string>> lists;
+  return lists;
+}
+
 }  // namespace
+
+void setPictures(int tag, std::vector<std::string> pictures) { pictureLists()[tag] = std::move(pictures); }
+
+const std::vector<std::string>& pictures(int tag) {
+  static const std::vector<std::string> none;
+  auto found = pictureLists().find(tag);
+  return found == pictureLists().end() ? none : found->second;
+}
 
 void setFactory(int tag, Factory factory) {
   if (factory) {
@@ -27,6 +40,9 @@ AbstractGameLayer* create(int tag) {
 
 bool has(int tag) { return factories().count(tag) > 0; }
 
-void clear() { factories().clear(); }
+void clear() {
+  factories().clear();
+  pictureLists().clear();
+}
 
 }  // namespace ScreenTable

@@ -4,6 +4,8 @@
 // every screen goes home through it, so no screen family includes another.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class AbstractGameLayer;
 
@@ -23,6 +25,11 @@ enum ScreenTag : int {
 };
 
 using Factory = std::function<AbstractGameLayer*()>;
+
+// The pictures a screen shows whatever happens on it, so the screen before it can have
+// them decoded ahead of need (engine::TextureCache::prefetch).
+void setPictures(int tag, std::vector<std::string> pictures);
+const std::vector<std::string>& pictures(int tag);  // empty when none were given
 
 // Replaces the factory of tag; an empty factory removes it.
 void setFactory(int tag, Factory factory);

@@ -16,6 +16,13 @@ engine::Scene* GameMapLayer::gameSceneWithRandomGame() {
   return scene;
 }
 
+std::vector<std::string> GameMapLayer::framePictures() {
+  return {"games/background.png",     "games/substrate.png",        "games/btn_ok_background.png",
+          "games/btn_ok_icon.png",    "games/btn_ok_icon_selected.png", "gamemenu/arrow.png",
+          "gamemenu/arrow_back.png",  "gamemenu/panel_background.png", "gamemenu/panel_home_bigger_canvas.png",
+          "gamemenu/panel_sound_bigger_canvas.png", "gamemenu/bar_language-eng.png", "gamemenu/bar_language-ru.png"};
+}
+
 GameMapLayer* GameMapLayer::createWithRandomGame() { return createWithGame(GameList::getRandomGame()); }
 
 GameMapLayer* GameMapLayer::createWithGame(AbstractMiniGame* game) {

@@ -2,6 +2,9 @@
 // The screen on which the child plays one mini-game after another: a game that reports
 // its end flies up and away, and a new random one drops in from above with a bounce.
 
+#include <string>
+#include <vector>
+
 #include "core/AbstractGameLayer.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -12,6 +15,9 @@ class GameMapLayer : public AbstractGameLayer {
  public:
   static engine::Scene* gameSceneWithRandomGame();
   static GameMapLayer* createWithRandomGame();
+  // The pictures of the host and of every game's frame, for the screen before it to have
+  // decoded ahead.
+  static std::vector<std::string> framePictures();
   static GameMapLayer* createWithGame(AbstractMiniGame* game);
   static AbstractMiniGame* getRandomGame();
   ~GameMapLayer() override;

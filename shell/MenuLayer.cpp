@@ -14,6 +14,7 @@
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 
 namespace {
 
@@ -47,6 +48,22 @@ engine::Scene* sceneWith(engine::Node* screen) {
 }  // namespace
 
 MenuLayer* MenuLayer::create() { return engine::makeAutoreleased<MenuLayer>(); }
+
+std::vector<std::string> MenuLayer::pictures() {
+  std::vector<std::string> list = {
+      "menu/background.png",   "menu/main_button_1.png",     "menu/main_button_1_push.png",
+      "menu/main_button_2.png", "menu/main_button_2_push.png", "menu/main_button_3.png",
+      "menu/main_button_3_push.png", "menu/button_about.png", "menu/button_about_pressed.png",
+      "menu/panel.png",        "menu/en.png",                "menu/en_press.png",
+      "menu/ru.png",           "menu/ru_press.png"};
+  for (const SectionButton* sections : {kCountNumbersSections, kMathOperationsSections}) {
+    for (int i = 0; i < 3; ++i) {
+      list.push_back(sections[i].normal);
+      list.push_back(sections[i].pressed);
+    }
+  }
+  return list;
+}
 
 void MenuLayer::doInit() {
   const float w = visibleSize.width, h = visibleSize.height;
@@ -86,6 +103,9 @@ void MenuLayer::doInit() {
   addChild(bottomRow, 1);
 
   decoration = MenuDecoration::createOn(this);
+
+  // The games are the likeliest next screen: their frame is decoded while the child looks.
+  engine::TextureCache::shared().prefetch(ScreenTable::pictures(ScreenTable::kGameHost));
 }
 
 void MenuLayer::initSubPanels() {

@@ -5,6 +5,7 @@
 // first, then closes an open panel, or ends the application when nothing is open.
 
 #include <string>
+#include <vector>
 
 #include "core/AbstractGameLayer.h"
 #include "engine/Geometry.h"
@@ -18,6 +19,8 @@ class SubMenuPanel;
 class MenuLayer : public AbstractGameLayer {
  public:
   static MenuLayer* create();
+  // The pictures of the menu as it opens, for the splash to have decoded ahead.
+  static std::vector<std::string> pictures();
 
   void doInit() override;
   void backKeyPressed() override;

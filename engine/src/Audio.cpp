@@ -71,7 +71,6 @@ void Audio::useDeviceChannelOpenedInBackground() { setChannel(openDeviceChannelI
 void Audio::abandonChannelAtExit() {
   AudioState& s = state();
   s.channel->stop();
-  s.channel->finishOpening();
   s.recording = nullptr;
   s.channel.release();  // deliberately never closed: the process is ending
   s.channel = std::make_unique<SilentAudioChannel>();

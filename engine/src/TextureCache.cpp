@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <future>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -16,6 +20,57 @@ std::unordered_map<std::string, RefPtr<Texture>>& loaded() {
   static auto* textures = new std::unordered_map<std::string, RefPtr<Texture>>();
   return *textures;
 }
+
+// Pictures being decoded ahead of need. Only the decoding runs on the workers; the
+// textures are made on the main thread when a load claims them.
+struct Prefetched {
+  std::string fullPath;
+  std::shared_future<SDL_Surface*> pixels;  // null when the file is not a picture
+};
+
+std::unordered_map<std::string, Prefetched>& prefetched() {
+  static auto* pending = new std::unordered_map<std::string, Prefetched>();
+  return *pending;
+}
+
+// Prefetches that removeAll dropped: their pixels are freed once decoded.
+std::vector<std::shared_future<SDL_Surface*>>& abandoned() {
+  static auto* dropped = new std::vector<std::shared_future<SDL_Surface*>>();
+  return *dropped;
+}
+
+// The workers of every prefetch; joined at exit, after at most one batch of pictures.
+std::vector<std::future<void>>& workers() {
+  static std::vector<std::future<void>> running;
+  return running;
+}
+
+bool isReady(const std::shared_future<SDL_Surface*>& pixels) {
+  return pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void freeAbandonedAndFinishedWork() {
+  auto& dropped = abandoned();
+  dropped.erase(std::remove_if(dropped.begin(), dropped.end(),
+                               [](const std::shared_future<SDL_Surface*>& pixels) {
+                                 if (!isReady(pixels)) return false;
+                                 SDL_FreeSurface(pixels.get());
+                                 return true;
+                               }),
+                dropped.end());
+  auto& running = workers();
+  running.erase(std::remove_if(running.begin(), running.end(),
+                               [](std::future<void>& worker) {
+                                 return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                               }),
+                running.end());
+}
+
+struct Batch {
+  std::vector<std::pair<std::string, std::promise<SDL_Surface*>>> pictures;  // full path, result
+  std::atomic<size_t> next{0};
+};
+
 }  // namespace
 
 TextureCache& TextureCache::shared() {
@@ -27,7 +82,15 @@ Texture* TextureCache::load(const std::string& relativePath) {
   auto& textures = loaded();
   auto found = textures.find(relativePath);
   if (found != textures.end()) return found->second.get();
-  Texture* texture = decodePicture(FileSystem::shared().fullPath(relativePath), relativePath);
+  Texture* texture = nullptr;
+  auto ahead = prefetched().find(relativePath);
+  if (ahead != prefetched().end()) {
+    Prefetched claimed = std::move(ahead->second);
+    prefetched().erase(ahead);
+    texture = textureFromPixels(claimed.pixels.get(), claimed.fullPath, relativePath);
+  } else {
+    texture = decodePicture(FileSystem::shared().fullPath(relativePath), relativePath);
+  }
   if (!texture) {
     // The child sees an empty place; the person at the command line is told once.
     static auto* reported = new std::unordered_set<std::string>();
@@ -41,11 +104,37 @@ Texture* TextureCache::load(const std::string& relativePath) {
   return texture;
 }
 
+void TextureCache::prefetch(const std::vector<std::string>& relativePaths) {
+  freeAbandonedAndFinishedWork();
+  auto batch = std::make_shared<Batch>();
+  for (const std::string& relativePath : relativePaths) {
+    if (loaded().count(relativePath) || prefetched().count(relativePath)) continue;
+    std::string fullPath = FileSystem::shared().fullPath(relativePath);
+    if (fullPath.empty()) continue;
+    std::promise<SDL_Surface*> result;
+    prefetched()[relativePath] = Prefetched{fullPath, result.get_future().share()};
+    batch->pictures.emplace_back(fullPath, std::move(result));
+  }
+  if (batch->pictures.empty()) return;
+  const size_t threads =
+      std::min<size_t>(batch->pictures.size(), std::max(1u, std::thread::hardware_concurrency()));
+  for (size_t i = 0; i < threads; ++i) {
+    workers().push_back(std::async(std::launch::async, [batch] {
+      for (size_t k; (k = batch->next.fetch_add(1)) < batch->pictures.size();) {
+        batch->pictures[k].second.set_value(decodeRgbaSurface(batch->pictures[k].first));
+      }
+    }));
+  }
+}
+
 void TextureCache::remove(const std::string& relativePath) { loaded().erase(relativePath); }
 
 void TextureCache::removeAll() {
   std::unordered_map<std::string, RefPtr<Texture>> old;
   std::swap(old, loaded());
+  for (auto& [path, ahead] : prefetched()) abandoned().push_back(ahead.pixels);
+  prefetched().clear();
+  freeAbandonedAndFinishedWork();
 }
 
 void TextureCache::removeUnused() {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "RenderTestSupport.h"
+#include "engine/FileSystem.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 
@@ -60,6 +66,40 @@ TEST_F(TextureTest, RemoveAllEmptiesTheCacheAndTheNextLoadDecodesAgain) {
   Texture* second = TextureCache::shared().load("pictures/red_blue.png");
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first.get());
+}
+
+// A prefetched picture is claimed by the load that asks for it; emptying the cache drops
+// what was prefetched, so what is asked for afterwards is read from its file again.
+TEST_F(TextureTest, PrefetchedPicturesAreClaimedByLoadsAndDroppedByRemoveAll) {
+  namespace fs = std::filesystem;
+  const fs::path data = engine::FileSystem::shared().assetRoot();
+  const fs::path folder = fs::temp_directory_path() / ("prefetch-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  engine::FileSystem::shared().setAssetRoot(folder.string());
+  fs::copy_file(data / "pictures/red_blue.png", folder / "picture.png");
+  fs::copy_file(data / "pictures/corrupt.png", folder / "corrupt.png");
+
+  TextureCache::shared().prefetch({"picture.png", "corrupt.png", "missing.png", "picture.png"});
+  EXPECT_EQ(TextureCache::shared().count(), 0u);  // decoding, not yet loaded
+  Texture* prefetched = TextureCache::shared().load("picture.png");
+  ASSERT_NE(prefetched, nullptr);
+  EXPECT_EQ(prefetched->width(), 8);
+  EXPECT_EQ(TextureCache::shared().load("corrupt.png"), nullptr);
+  EXPECT_EQ(TextureCache::shared().load("missing.png"), nullptr);
+  EXPECT_EQ(TextureCache::shared().count(), 1u);
+
+  fs::copy_file(data / "pictures/red_blue.png", folder / "other.png");
+  TextureCache::shared().prefetch({"other.png"});
+  fs::copy_file(data / "pictures/green_6x10.png", folder / "picture.png", fs::copy_options::overwrite_existing);
+  fs::remove(folder / "other.png");
+  TextureCache::shared().removeAll();
+  EXPECT_EQ(TextureCache::shared().load("other.png"), nullptr);  // read again: gone
+  Texture* reread = TextureCache::shared().load("picture.png");
+  ASSERT_NE(reread, nullptr);
+  EXPECT_EQ(reread->width(), 6);
+
+  TextureCache::shared().removeAll();
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ class Audio {
   // The same, with the device opened on a thread of its own, so start-up does not wait
   // for it: sounds asked for before it is open wait for the opening, then play.
   static void useDeviceChannelOpenedInBackground();
-  // At process exit: stops the sound and leaves the device to close with the process,
-  // since closing it waits a tenth of a second for the audio thread. Silence follows.
+  // At process exit: stops the sound and leaves the device (or its opening, still under
+  // way) to end with the process, since closing it waits a tenth of a second for the
+  // audio thread. Silence follows.
   static void abandonChannelAtExit();
   // The recorded events; empty unless the recording channel is in use.
   static const std::vector<SoundEvent>& recordedEvents();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
 
@@ -43,6 +44,10 @@ class TextureCache {
  public:
   static TextureCache& shared();
   Texture* load(const std::string& relativePath);  // null when missing or unreadable
+  // Starts decoding these pictures on worker threads and returns at once, so a screen
+  // known to come next finds its pictures ready; a load of one still decoding waits for
+  // it. removeAll drops what was prefetched and not yet loaded.
+  void prefetch(const std::vector<std::string>& relativePaths);
   void remove(const std::string& relativePath);
   void removeAll();
   // Drops every picture that nothing but the cache holds.

@@ -1,6 +1,8 @@
 #include "platform/BackgroundDeviceChannel.h"
 
-#include <future>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "platform/MixerAudioChannel.h"
 
@@ -8,12 +10,35 @@ namespace engine {
 
 namespace {
 
+// What the opening thread hands over; shared, so that a channel abandoned at exit
+// does not leave the thread writing into freed memory.
+struct Opening {
+  std::mutex lock;
+  std::condition_variable finished;
+  bool done = false;
+  std::unique_ptr<AudioChannel> device;  // null when no device opened
+};
+
 class BackgroundDeviceChannel : public AudioChannel {
  public:
-  BackgroundDeviceChannel() : opening_(std::async(std::launch::async, openMixerAudioChannel)) {}
+  BackgroundDeviceChannel() : opening_(std::make_shared<Opening>()) {
+    // Detached: a program that ends at once must not wait for a device (or for SDL to
+    // give up on one, which takes a tenth of a second).
+    std::thread([opening = opening_] {
+      std::unique_ptr<AudioChannel> device = openMixerAudioChannel();
+      std::lock_guard<std::mutex> guard(opening->lock);
+      opening->device = std::move(device);
+      opening->done = true;
+      opening->finished.notify_all();
+    }).detach();
+  }
 
-  // The opening must be over before the device (or SDL) is closed.
-  ~BackgroundDeviceChannel() override { device(); }
+  // Closing the device must follow its opening.
+  ~BackgroundDeviceChannel() override {
+    device();
+    std::lock_guard<std::mutex> guard(opening_->lock);
+    opening_->device.reset();
+  }
 
   void play(const std::string& fullPath) override {
     if (AudioChannel* opened = device()) opened->play(fullPath);
@@ -21,31 +46,30 @@ class BackgroundDeviceChannel : public AudioChannel {
 
   void stop() override {
     // Nothing can play before the device is open, so there is nothing to wait for.
-    if (!isOpen()) return;
-    if (AudioChannel* opened = device()) opened->stop();
+    if (AudioChannel* opened = deviceIfOpen()) opened->stop();
   }
 
-  bool isPlaying() const override { return isOpen() && device_ && device_->isPlaying(); }
+  bool isPlaying() const override {
+    AudioChannel* opened = deviceIfOpen();
+    return opened && opened->isPlaying();
+  }
 
   void finishOpening() override { device(); }
 
  private:
-  bool isOpen() const {
-    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      device_ = opening_.get();
-    }
-    return !opening_.valid();
-  }
-
   // Waits for the opening when it is still under way; null when no device opened.
   AudioChannel* device() {
-    if (opening_.valid()) device_ = opening_.get();
-    return device_.get();
+    std::unique_lock<std::mutex> guard(opening_->lock);
+    opening_->finished.wait(guard, [this] { return opening_->done; });
+    return opening_->device.get();
   }
 
-  // Both change on the main thread only, also from the const isPlaying.
-  mutable std::future<std::unique_ptr<AudioChannel>> opening_;
-  mutable std::unique_ptr<AudioChannel> device_;
+  AudioChannel* deviceIfOpen() const {
+    std::lock_guard<std::mutex> guard(opening_->lock);
+    return opening_->done ? opening_->device.get() : nullptr;
+  }
+
+  std::shared_ptr<Opening> opening_;
 };
 
 }  // namespace

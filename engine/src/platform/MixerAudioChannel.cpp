@@ -59,9 +59,11 @@ std::unique_ptr<AudioChannel> openMixerAudioChannel() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   Mix_Init(MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    // The audio subsystem stays up: quitting it waits a tenth of a second for SDL's
-    // device-watching thread, and a later opening takes it as it is.
+    // Quitting waits a tenth of a second for SDL's device-watching thread, but left up
+    // that thread would wake ten times a second for ever. The desktop opens the device
+    // on a thread of its own, so nobody waits for this.
     Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   return std::make_unique<MixerAudioChannel>();

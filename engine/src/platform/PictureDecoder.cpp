@@ -26,7 +26,10 @@ SDL_Surface* decodeRgbaSurface(const std::string& fullPath) {
 }
 
 Texture* decodePicture(const std::string& fullPath, const std::string& relativePath) {
-  SDL_Surface* rgba = decodeRgbaSurface(fullPath);
+  return textureFromPixels(decodeRgbaSurface(fullPath), fullPath, relativePath);
+}
+
+Texture* textureFromPixels(SDL_Surface* rgba, const std::string& fullPath, const std::string& relativePath) {
   if (!rgba) return nullptr;
   int width = rgba->w, height = rgba->h;
   auto native = std::make_unique<Texture::Native>(rgba);

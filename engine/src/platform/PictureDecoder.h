@@ -17,4 +17,7 @@ Texture* decodePicture(const std::string& fullPath, const std::string& relativeP
 // the file is missing or not a picture.
 SDL_Surface* decodeRgbaSurface(const std::string& fullPath);
 
+// A texture that takes pixels from decodeRgbaSurface (null gives null).
+Texture* textureFromPixels(SDL_Surface* rgba, const std::string& fullPath, const std::string& relativePath);
+
 }  // namespace engine
