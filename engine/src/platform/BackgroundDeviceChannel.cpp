@@ -54,6 +54,19 @@ class BackgroundDeviceChannel : public AudioChannel {
     return opened && opened->isPlaying();
   }
 
+  void pause() override {
+    if (AudioChannel* opened = deviceIfOpen()) opened->pause();
+  }
+
+  void resume() override {
+    if (AudioChannel* opened = deviceIfOpen()) opened->resume();
+  }
+
+  bool isPaused() const override {
+    AudioChannel* opened = deviceIfOpen();
+    return opened && opened->isPaused();
+  }
+
   void finishOpening() override { device(); }
 
  private:

@@ -29,7 +29,6 @@ namespace engine {
 namespace {
 
 constexpr int kMostCatchUpFrames = 5;  // after a stall, skip time rather than fast-forward
-constexpr Uint32 kBackgroundPollMs = 100;
 constexpr double kSoundEndPollSeconds = 0.1;
 constexpr double kLongestRestSeconds = 3600;  // SDL takes the wait in whole milliseconds
 
@@ -285,7 +284,7 @@ int DesktopPlatform::run() {
     const bool resting = idleFor > interval;
     int waitMs;
     if (stopped) {
-      waitMs = static_cast<int>(kBackgroundPollMs);
+      waitMs = -1;  // in the background nothing advances: only an event can change that
     } else if (resting) {
       double sleep = Audio::channel().isPlaying() ? std::min(idleFor, kSoundEndPollSeconds) : idleFor;
       waitMs = std::isinf(sleep) ? -1 : static_cast<int>(std::ceil(std::min(sleep, kLongestRestSeconds) * 1000.0));
