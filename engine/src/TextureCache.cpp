@@ -123,6 +123,7 @@ void TextureCache::prefetch(const std::vector<std::string>& relativePaths) {
       for (size_t k; (k = batch->next.fetch_add(1)) < batch->pictures.size();) {
         batch->pictures[k].second.set_value(decodeRgbaSurface(batch->pictures[k].first));
       }
+      SDL_TLSCleanup();  // SDL keeps an error text per thread; this thread ends here
     }));
   }
 }

@@ -1,5 +1,7 @@
 #include "platform/BackgroundDeviceChannel.h"
 
+#include <SDL.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -30,6 +32,7 @@ class BackgroundDeviceChannel : public AudioChannel {
       opening->device = std::move(device);
       opening->done = true;
       opening->finished.notify_all();
+      SDL_TLSCleanup();  // SDL keeps an error text per thread; this thread ends here
     }).detach();
   }
 
