@@ -153,4 +153,10 @@ bool TextureCache::contains(const std::string& relativePath) const { return load
 
 size_t TextureCache::count() const { return loaded().size(); }
 
+std::vector<std::string> TextureCache::paths() const {
+  std::vector<std::string> all;
+  for (const auto& [path, texture] : loaded()) all.push_back(path);
+  return all;
+}
+
 }  // namespace engine

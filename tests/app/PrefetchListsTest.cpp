@@ -30,11 +30,15 @@ TEST_F(PrefetchListsTest, NameRealPicturesAndCoverTheMenu) {
 
   engine::TextureCache::shared().removeAll();
   engine::RefPtr<MenuLayer> menu(MenuLayer::create());
-  size_t listedAndShown = 0;
-  for (const std::string& picture : MenuLayer::pictures()) listedAndShown += engine::TextureCache::shared().contains(picture);
-  // Every picture the menu loaded is one its list names.
-  EXPECT_GT(listedAndShown, 0u);
-  EXPECT_EQ(engine::TextureCache::shared().count(), listedAndShown);
+  // Every picture of the menu's own folder that it loaded is one its list names (what
+  // the shelf adds to the menu is the shelf's).
+  const std::vector<std::string> listed = MenuLayer::pictures();
+  size_t shown = 0;
+  for (const std::string& picture : listed) shown += engine::TextureCache::shared().contains(picture);
+  EXPECT_GT(shown, 0u);
+  size_t menuPicturesLoaded = 0;
+  for (const std::string& path : engine::TextureCache::shared().paths()) menuPicturesLoaded += path.rfind("menu/", 0) == 0;
+  EXPECT_EQ(menuPicturesLoaded, shown);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ class TextureCache {
   void removeUnused();
   bool contains(const std::string& relativePath) const;
   size_t count() const;
+  std::vector<std::string> paths() const;  // of every loaded picture, in no order
 };
 
 }  // namespace engine
