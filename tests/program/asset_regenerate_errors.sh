@@ -98,6 +98,17 @@ CASES
 cp "$work/stress.tsv" "$dictionary"
 printf 'numbers/number_7.mp3\t7\t7\nsigns/plus.mp3\tplus\tплюс\n' > "$root/tools/voices/texts.tsv"
 
+# Trace the digit: the generator proves that every target of the game's table lies on its
+# digit's strokes, and refuses a table with a target off them.
+mkdir -p "$root/games"
+cp "$src/tools/art/game_draw_digit.py" "$src/tools/art/game_svg.py" "$root/tools/art/"
+cp "$src/games/DrawDigitTargets.cpp" "$root/games/"
+build --only pictures || { fail "digit pictures:"; cat "$work/out.txt"; }
+[ -s "$root/assets/small/games/drawDigit/00_number_white.png" ] || fail "digit pictures were not made"
+sed -i 's|{{1, 15.5f}, {12.5f, 0}|{{5, 5}, {12.5f, 0}|' "$root/games/DrawDigitTargets.cpp"
+expect_error "a target off its digit" "digit 1: target (5, 5) lies" --only pictures
+cp "$src/games/DrawDigitTargets.cpp" "$root/games/"
+
 PATH=/nonexistent /usr/bin/python3 "$root/tools/build_assets.py" --root "$root" --only voices >"$work/out.txt" 2>&1 \
   && fail "a build without festival succeeded"
 grep -qF "missing tool(s): festival" "$work/out.txt" || { fail "missing festival is not named:"; cat "$work/out.txt"; }
