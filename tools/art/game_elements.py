@@ -123,31 +123,31 @@ def candy(svg, colour):
                highlights=[ellipse(46, 46, 8, 4, -35)])
 
 
-def carrot_body(x, y, angle):
-    """A carrot with its top at the origin, pointing down, moved to (x, y) and turned."""
-    return ('<path transform="translate(%g,%g) rotate(%g)" '
+def carrot_body(x, y, angle, scale=1.0):
+    """A carrot with its top at the origin, pointing down, moved to (x, y), turned and scaled."""
+    return ('<path transform="translate(%g,%g) rotate(%g) scale(%g)" '
             'd="M-17,0 C-17,-9 17,-9 17,0 C17,22 7,52 2,70 Q0,75 -2,70 C-7,52 -17,22 -17,0 Z"/>'
-            % (x, y, angle))
+            % (x, y, angle, scale))
 
 
 def carrots(svg, _colour=None):
+    """One carrot: a child counts the pictures, so each picture is one thing."""
     orange = "#ff9f2e"
-    for (x, y, a) in ((44, 38, 18), (76, 38, -18)):
-        # leafy tops first, so the carrot bodies lie over them
-        for (dx, ang, ln) in ((-8, -38, 24), (-3, -12, 32), (3, 12, 32), (8, 38, 24)):
-            tx, ty = x + dx, y - 2
-            ex = tx + math.sin(math.radians(ang + a * 0.5)) * ln
-            ey = ty - math.cos(math.radians(ang + a * 0.5)) * ln
-            svg.shaded([path(leaf_shape(tx, ty, ex, ey, 7))], LEAF, offset=(-2, -2))
-    for (x, y, a) in ((44, 38, 18), (76, 38, -18)):
-        lines = "".join('<path transform="translate(%g,%g) rotate(%g)" d="M%g,%g L%g,%g" '
-                        'stroke="%s" stroke-width="2.5" stroke-linecap="round"/>'
-                        % (x, y, a, sx, yy, sx + w, yy, shade(orange, 0.14))
-                        for sx, yy, w in ((-12, 16, 8), (3, 28, 8), (-8, 42, 6), (1, 54, 4)))
-        svg.shaded([carrot_body(x, y, a)], orange, offset=(-4, -3), extra=[lines],
-                   highlights=['<path transform="translate(%g,%g) rotate(%g)" '
-                               'd="M-9,2 C-9,-2 -4,-3 -4,2 C-4,18 -5,26 -7,30 C-9,22 -9,10 -9,2 Z"/>'
-                               % (x, y, a)])
+    x, y, a, k = 64, 40, 12, 1.02
+    # leafy tops first, so the carrot body lies over them
+    for (dx, ang, ln) in ((-9, -38, 22), (-3, -12, 29), (3, 12, 29), (9, 38, 22)):
+        tx, ty = x + dx, y - 2
+        ex = tx + math.sin(math.radians(ang + a * 0.5)) * ln
+        ey = ty - math.cos(math.radians(ang + a * 0.5)) * ln
+        svg.shaded([path(leaf_shape(tx, ty, ex, ey, 7))], LEAF, offset=(-2, -2))
+    lines = "".join('<path transform="translate(%g,%g) rotate(%g) scale(%g)" d="M%g,%g L%g,%g" '
+                    'stroke="%s" stroke-width="2.3" stroke-linecap="round"/>'
+                    % (x, y, a, k, sx, yy, sx + w, yy, shade(orange, 0.14))
+                    for sx, yy, w in ((-12, 16, 8), (3, 28, 8), (-8, 42, 6), (1, 54, 4)))
+    svg.shaded([carrot_body(x, y, a, k)], orange, offset=(-4, -3), extra=[lines],
+               highlights=['<path transform="translate(%g,%g) rotate(%g) scale(%g)" '
+                           'd="M-9,2 C-9,-2 -4,-3 -4,2 C-4,18 -5,26 -7,30 C-9,22 -9,10 -9,2 Z"/>'
+                           % (x, y, a, k)])
 
 
 def flower(svg, colour):
