@@ -271,6 +271,28 @@ TEST_F(LearnAdditionTest, ThreeExamplesInARowAreEachReadWholeInBothLanguages) {
   }
 }
 
+// Moving on in the middle of a reading cuts it at once; the next slide is read from
+// the moment it has arrived, and the slide left says nothing more.
+TEST_F(LearnAdditionTest, MovingOnCutsTheReadingAndTheNewSlideIsReadOnArrival) {
+  openWith(false, {3, 2, 5});
+  runner->advanceTo(opened + 1.9);  // the sign is being read
+  engine::Audio::clearRecordedEvents();
+  const double tapped = runner->now();
+  next();
+  ASSERT_FALSE(engine::Audio::recordedEvents().empty());
+  EXPECT_FALSE(engine::Audio::recordedEvents().front().isPlay);
+  EXPECT_NEAR(engine::Audio::recordedEvents().front().time, tapped, 0.02);
+  settle(Slider::kMoveSeconds + 0.2);
+  const std::vector<std::string> parts = words(written());
+  ASSERT_EQ(parts.size(), 5u);
+  settle(7);
+  const std::vector<example_test::Heard> plays = heard();
+  ASSERT_EQ(plays.size(), 5u) << "the new example only, read once";
+  EXPECT_EQ(plays[0].path, numberSound(parts[0]));
+  EXPECT_EQ(plays[4].path, numberSound(parts[4]));
+  EXPECT_NEAR(plays[0].time - tapped, Slider::kMoveSeconds, 0.05) << "read when it has arrived";
+}
+
 // Over many thousands of slides every example of the ranges appears: sums 1..20 with
 // every split, differences never 0.
 TEST_F(LearnAdditionTest, ManyThousandsOfSlidesBringEveryExample) {
