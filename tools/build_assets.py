@@ -39,7 +39,7 @@ def owns(part, rel):
 
 
 def generate(root, parts, cache, jobs):
-    needed = {"pictures": ["rsvg-convert"], "voices": ["festival", "text2wave", "sox", "soxi", "lame", "ffmpeg"]}
+    needed = {"pictures": ["rsvg-convert"], "voices": ["festival", "flite", "sox", "soxi", "lame", "ffmpeg"]}
     require_tools(sorted({t for p in parts for t in needed.get(p, [])}))
     outputs = {}
     table_outputs, table_data = tables.build(root)

@@ -82,7 +82,7 @@ TEST(RecordingAudio, ASoundPlaysForItsOwnLength) {
   } cases[] = {
       {kData / "tone.mp3", 2.063},
       {fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets/sounds/en/phrases/correct/molodec.mp3",
-       0.731},
+       0.914},
       {garbage, 0},
       {kData / "missing.mp3", 0},
   };

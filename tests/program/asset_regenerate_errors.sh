@@ -18,7 +18,7 @@ printf 'numbers/number_7.mp3\t7\t7\nsigns/plus.mp3\tplus\tплюс\n' > "$root/t
 cat > "$root/tools/art/svg/things/ball.svg" <<'SVG'
 <svg xmlns="http://www.w3.org/2000/svg" width="100" height="60px"><circle cx="50" cy="30" r="25" fill="#e63"/></svg>
 SVG
-build() { /usr/bin/python3 "$root/tools/build_assets.py" --root "$root" "$@" >"$work/out.txt" 2>&1; }
+build() { /usr/bin/python3 "$root/tools/build_assets.py" --root "$root" "$@" >"$work/out.txt" 2>&1 </dev/null; }
 
 # expect_error <what> <text the message must hold> <build args...>
 expect_error() {
@@ -94,6 +94,7 @@ stress other than the dictionary's|signs/minus.mp3\tminus\tминус|м+ину�
 a dictionary word without its stress|signs/minus.mp3\tminus\tминус|м+инус>минус|stress.tsv:
 a praise that runs into the next task|phrases/correct/super.mp3\tSuper, super, super, super!\tСупер!||sounds/en/phrases/correct/super.mp3: the praise is
 a sign longer than its part of an example|signs/less_than.mp3\tis less than, or less than that\tменьше чем||sounds/en/signs/less_than.mp3: the sign is
+a number the recogniser hears as another|numbers/number_8.mp3\tseventy\t8||sounds/en/numbers/number_8.mp3: heard as 'seventy'
 CASES
 cp "$work/stress.tsv" "$dictionary"
 printf 'numbers/number_7.mp3\t7\t7\nsigns/plus.mp3\tplus\tплюс\n' > "$root/tools/voices/texts.tsv"

@@ -10,9 +10,12 @@ import math
 import os
 import re
 import subprocess
+import sys
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-from .common import AssetError, code_hash, file_bytes, sha256
+from . import recogniser
+from .common import AssetError, code_hash, file_bytes, run, sha256
 
 CODE = code_hash(__file__)
 RATE = 22050
@@ -34,6 +37,20 @@ ENCOURAGEMENT_SECONDS = 2.0
 
 RUSSIAN_VOWELS = "аеёиоуыэюя"
 
+# Every file is levelled to one loudness, both languages alike.
+TARGET_LUFS = -16.0
+LOUDNESS_TOLERANCE_DB = 2.0
+PAIR_TOLERANCE_DB = 2.0
+SPREAD_DB = 2.0
+MOST_TRUE_PEAK = -1.0
+LEAST_SPEECH = 0.3
+# Silence before and after the speech: enough not to clip an onset or a fading tail, not so much
+# that a tap feels slow to answer. The MP3 encoder adds about 0.05 s in front.
+LEAD_SECONDS = (0.03, 0.25)
+TRAIL_SECONDS = (0.03, 0.40)
+# Share of the English numbers the recogniser must hear as themselves.
+LEAST_HEARD_RIGHT = 0.95
+
 
 class Voice:
     """One generated file: what it says, how the voice read it, and what was measured."""
@@ -49,17 +66,6 @@ class Voice:
 
 
 # --- Measuring -----------------------------------------------------------------------------
-
-def decode(data, name):
-    """The MP3 as mono float samples at RATE, as a player would hear it (encoder delay removed)."""
-    proc = subprocess.run(["ffmpeg", "-v", "error", "-i", "pipe:0", "-f", "f32le", "-ac", "1", "-ar", str(RATE), "pipe:1"],
-                          input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    if proc.returncode != 0 or not proc.stdout:
-        raise AssetError("%s: ffmpeg cannot decode it: %s" % (name, proc.stderr.decode("utf-8", "replace").strip()))
-    samples = array.array("f")
-    samples.frombytes(proc.stdout[:len(proc.stdout) // 4 * 4])
-    return samples
-
 
 def speech_span(samples):
     """(leading silence, speech, trailing silence) in seconds, by 10 ms frames."""
@@ -79,30 +85,59 @@ def speech_span(samples):
     return lead, speech, max(0.0, total - lead - speech)
 
 
-def loudness(samples, name):
-    """(integrated loudness in LUFS, true peak in dBTP) by ffmpeg's EBU R128 meter."""
-    pcm = samples.tobytes()
-    seconds = len(samples) / RATE
-    if 0 < seconds < LOUDNESS_MIN_SECONDS:
-        pcm *= int(math.ceil(LOUDNESS_MIN_SECONDS / seconds))
-    proc = subprocess.run(["ffmpeg", "-nostats", "-hide_banner", "-f", "f32le", "-ar", str(RATE), "-ac", "1", "-i", "pipe:0",
-                           "-af", "ebur128=peak=true", "-f", "null", "-"],
-                          input=pcm, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+def analyse(path, name):
+    """(samples, integrated loudness in LUFS, true peak in dBTP) of a sound file, as a player hears it.
+
+    One ffmpeg run decodes the file to mono float samples at RATE and meters it (EBU R128). The
+    meter gates 400 ms blocks, so a short file is metered on copies of itself looped to at least
+    LOUDNESS_MIN_SECONDS; the samples returned are one copy.
+    """
+    probe = approximate_seconds(path)
+    loops = max(0, int(math.ceil(LOUDNESS_MIN_SECONDS / probe)) - 1) if probe > 0 else 0
+    proc = subprocess.run(["ffmpeg", "-nostdin", "-nostats", "-hide_banner", "-stream_loop", str(loops), "-i", path,
+                           "-af", "aresample=%d,ebur128=peak=true" % RATE, "-ac", "1", "-f", "f32le", "pipe:1"],
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     text = proc.stderr.decode("utf-8", "replace")
     summary = text[text.rfind("Summary:"):]
     i = re.search(r"I:\s+(-?[\d.]+|-inf) LUFS", summary)
     peak = re.search(r"Peak:\s+(-?[\d.]+|-inf) dBFS", summary)
-    if proc.returncode != 0 or not i or not peak:
-        raise AssetError("%s: ffmpeg cannot measure its loudness" % name)
-    return float(i.group(1)), float(peak.group(1))
+    if proc.returncode != 0 or not i or not peak or not proc.stdout:
+        raise AssetError("%s: ffmpeg cannot decode or measure it: %s" % (name, text.strip().splitlines()[-1:] or ""))
+    samples = array.array("f")
+    samples.frombytes(proc.stdout[:len(proc.stdout) // 4 * 4])
+    one = len(samples) // (loops + 1)
+    return samples[:one], float(i.group(1)), float(peak.group(1))
+
+
+def approximate_seconds(path):
+    """From the size: a WAV is 16-bit mono, an MP3 48 kbit/s; close enough to choose how often to loop."""
+    size = os.path.getsize(path)
+    if path.endswith(".wav"):
+        with open(path, "rb") as f:
+            header = f.read(44)
+        rate = int.from_bytes(header[24:28], "little") or RATE
+        return max(0, size - 44) / (2.0 * rate)
+    return size * 8 / 48000.0
+
+
+def measure_file(path, name):
+    samples, integrated, peak = analyse(path, name)
+    lead, speech, trail = speech_span(samples)
+    return {"seconds": len(samples) / RATE, "lead": lead, "speech": speech, "trail": trail, "speech_end": lead + speech,
+            "loudness": integrated, "peak": peak}
 
 
 def measure(data, name):
-    samples = decode(data, name)
-    lead, speech, trail = speech_span(samples)
-    integrated, peak = loudness(samples, name)
-    return {"seconds": len(samples) / RATE, "lead": lead, "speech": speech, "trail": trail, "speech_end": lead + speech,
-            "loudness": integrated, "peak": peak}
+    with tempfile.TemporaryDirectory(prefix="measure") as tmp:
+        path = os.path.join(tmp, "sound.mp3")
+        with open(path, "wb") as f:
+            f.write(data)
+        return measure_file(path, name)
+
+
+def remember(cache, data, found):
+    """Keeps what a file measured, so checking it again costs nothing."""
+    cache.put("voicemeasure", sha256("voice-measure", CODE, data), ".json", json.dumps(found, sort_keys=True).encode("utf-8"))
 
 
 def measure_all(voices, cache, jobs):
@@ -112,7 +147,7 @@ def measure_all(voices, cache, jobs):
         if hit is not None:
             return json.loads(hit.decode("utf-8"))
         found = measure(voice.data, voice.name)
-        cache.put("voicemeasure", key, ".json", json.dumps(found, sort_keys=True).encode("utf-8"))
+        remember(cache, voice.data, found)
         return found
 
     with ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
@@ -198,6 +233,96 @@ def is_instruction(v):
     return v.sound.startswith("games/")
 
 
+def is_english_number(v):
+    return v.lang == "en" and v.sound.startswith("numbers/")
+
+
+def within(key, low, high, what, unit="s"):
+    def test(v, context):
+        value = v.measured[key]
+        if low <= value <= high:
+            return None
+        return "%s is %.2f %s, outside %.2f..%.2f %s" % (what, value, unit, low, high, unit)
+    return test
+
+
+def at_least(key, limit, what):
+    def test(v, context):
+        value = v.measured[key]
+        return None if value >= limit else "%s is %.2f s, less than %.2f s" % (what, value, limit)
+    return test
+
+
+def pairs_within(tolerance):
+    """Each English file and its Russian twin are about as loud as each other."""
+    def run(voices, context):
+        by_sound = {}
+        for v in voices:
+            by_sound.setdefault(v.sound, {})[v.lang] = v
+        problems = []
+        for sound, pair in sorted(by_sound.items()):
+            if len(pair) == 2:
+                gap = pair["ru"].measured["loudness"] - pair["en"].measured["loudness"]
+                if abs(gap) > tolerance:
+                    problems.append((pair["ru"], "%.1f dB louder than sounds/en/%s, more than %.1f dB apart"
+                                     % (gap, sound, tolerance)))
+        return problems
+    return run
+
+
+def spread_within(limit):
+    def run(voices, context):
+        if not voices:
+            return []
+        quiet = min(voices, key=lambda v: v.measured["loudness"])
+        loud = max(voices, key=lambda v: v.measured["loudness"])
+        spread = loud.measured["loudness"] - quiet.measured["loudness"]
+        if spread <= limit:
+            return []
+        return [(quiet, "%.1f LUFS, %.1f dB under %s (%.1f LUFS); the spread may be %.1f dB"
+                 % (quiet.measured["loudness"], spread, loud.name, loud.measured["loudness"], limit))]
+    return run
+
+
+def heard_as_themselves(voices, context):
+    """The closed-set recogniser hears at least LEAST_HEARD_RIGHT of the English numbers right."""
+    if not voices:
+        return []
+    heard = recognise_numbers(voices, context["cache"])
+    misses = [(v, "heard as %r" % (heard[v.name] or "nothing"))
+              for v in voices if heard[v.name] != recogniser.number_name(number_of(v))]
+    context["notes"].append("the recogniser heard %d of %d English numbers as themselves%s"
+                            % (len(voices) - len(misses), len(voices),
+                               "".join("; %s %s" % (v.name, why) for v, why in misses)))
+    if len(voices) - len(misses) >= LEAST_HEARD_RIGHT * len(voices):
+        return []
+    return [(v, "%s, and %d of %d numbers are heard right, fewer than %d %%"
+             % (why, len(voices) - len(misses), len(voices), round(100 * LEAST_HEARD_RIGHT))) for v, why in misses]
+
+
+def number_of(voice):
+    return int(re.match(r"numbers/number_(\d+)\.mp3$", voice.sound).group(1))
+
+
+def recognise_numbers(voices, cache):
+    """{file name: what the recogniser heard}, remembered by the files' bytes."""
+    key = sha256("heard", CODE, recogniser.CODE, *[v.name.encode() + v.data for v in voices])
+    hit = cache.get("voiceheard", key, ".json")
+    if hit is not None:
+        return json.loads(hit.decode("utf-8"))
+    with tempfile.TemporaryDirectory(prefix="recognise") as tmp:
+        wavs = {}
+        for i, v in enumerate(voices):
+            mp3 = os.path.join(tmp, "%d.mp3" % i)
+            with open(mp3, "wb") as f:
+                f.write(v.data)
+            wavs[v.name] = os.path.join(tmp, "%d.wav" % i)
+            run(["sox", mp3, "-r", "16000", "-c", "1", "-b", "16", wavs[v.name]], v.name)
+        heard = recogniser.recognise(wavs, tmp)
+    cache.put("voiceheard", key, ".json", json.dumps(heard, sort_keys=True).encode("utf-8"))
+    return heard
+
+
 def at_most(key, limit, what):
     def test(v, context):
         value = v.measured[key]
@@ -224,17 +349,31 @@ CASES = (
      each(at_most("seconds", INSTRUCTION_SECONDS, "the instruction"))),
     ("an encouragement is short", is_encouragement,
      each(at_most("speech_end", ENCOURAGEMENT_SECONDS, "the encouragement"))),
+    ("enough speech to be heard whole", lambda v: True,
+     each(at_least("speech", LEAST_SPEECH, "the speech"))),
+    ("loudness near the target", lambda v: True,
+     each(within("loudness", TARGET_LUFS - LOUDNESS_TOLERANCE_DB, TARGET_LUFS + LOUDNESS_TOLERANCE_DB, "the loudness", "LUFS"))),
+    ("one loudness over all files", lambda v: True, spread_within(SPREAD_DB)),
+    ("an English file and its Russian twin equally loud", lambda v: True, pairs_within(PAIR_TOLERANCE_DB)),
+    ("room under full scale", lambda v: True,
+     each(within("peak", -100.0, MOST_TRUE_PEAK, "the true peak", "dBTP"))),
+    ("short silence before the speech", lambda v: True, each(within("lead", *LEAD_SECONDS, what="the silence before"))),
+    ("short silence after the speech", lambda v: True, each(within("trail", *TRAIL_SECONDS, what="the silence after"))),
+    ("English numbers heard as themselves", is_english_number, heard_as_themselves),
 )
 
 
 def check(voices, repo, cache, jobs):
     """Measures every voice and runs every case; raises an AssetError listing each file at fault."""
-    context = {"stress": read_stress_dictionary(os.path.join(repo, "tools", "voices", "stress.tsv"))}
+    context = {"stress": read_stress_dictionary(os.path.join(repo, "tools", "voices", "stress.tsv")), "cache": cache,
+               "notes": []}
     measure_all(voices, cache, jobs)
     problems = []
     for what, applies, test in CASES:
         chosen = [v for v in voices if applies(v)]
         for voice, problem in test(chosen, context):
             problems.append("%s: %s (%s)" % (voice.name, problem, what))
+    for note in context["notes"]:
+        sys.stderr.write("voices: %s\n" % note)
     if problems:
         raise AssetError("%d voice problem(s):\n  %s" % (len(problems), "\n  ".join(problems)))
