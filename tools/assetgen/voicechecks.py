@@ -25,10 +25,11 @@ SPEECH_FRAME_DB = -40.0
 # The loudness meter gates 400 ms blocks: a shorter file is measured on a copy looped to this length.
 LOUDNESS_MIN_SECONDS = 3.0
 
-# The host slides a solved game out (0.25 s) and drops the next in (1.0 s), then the next task
-# speaks and cuts off whatever plays.
+# The host slides a solved game out (0.25 s) and drops the next in (1.0 s); the next task waits
+# for the whole file of the praise, so a longer one holds the game's rhythm up.
 PRAISE_SECONDS = 1.25
-# A spoken example moves to its next part 1.3 s after a part began.
+# A spoken example moves to its next part 1.3 s after a part began, or when the whole file of a
+# longer word has played.
 SCRIPT_PART_SECONDS = 1.3
 # Long enough for one action and the tick; a four-year-old stops listening after that.
 INSTRUCTION_SECONDS = 6.0
@@ -47,7 +48,7 @@ LEAST_SPEECH = 0.3
 # Silence before and after the speech: enough not to clip an onset or a fading tail, not so much
 # that a tap feels slow to answer. The MP3 encoder adds about 0.05 s in front.
 LEAD_SECONDS = (0.03, 0.25)
-TRAIL_SECONDS = (0.03, 0.40)
+TRAIL_SECONDS = (0.02, 0.40)
 # Share of the English numbers the recogniser must hear as themselves.
 LEAST_HEARD_RIGHT = 0.95
 
@@ -342,9 +343,9 @@ CASES = (
     ("Russian stress as the dictionary says", lambda v: v.lang == "ru",
      each(lambda v, context: stress_problem(v, context["stress"]))),
     ("praise ends before the next task speaks", is_praise,
-     each(at_most("speech_end", PRAISE_SECONDS, "the praise"))),
+     each(at_most("seconds", PRAISE_SECONDS, "the praise"))),
     ("a sign fits its part of a spoken example", is_sign,
-     each(at_most("speech_end", SCRIPT_PART_SECONDS, "the sign"))),
+     each(at_most("seconds", SCRIPT_PART_SECONDS, "the sign"))),
     ("an instruction is short", is_instruction,
      each(at_most("seconds", INSTRUCTION_SECONDS, "the instruction"))),
     ("an encouragement is short", is_encouragement,

@@ -24,7 +24,7 @@ ENGLISH_VOICE = ["flite", "-voice", "rms"]
 ENGLISH_STRETCH = 1.1
 RUSSIAN_SETUP = '(voice_msu_ru_nsh_clunits)\n'
 
-TRIM = ["silence", "1", "0.02", "-55d", "reverse", "silence", "1", "0.02", "-55d", "reverse", "pad", "0.03", "0.08"]
+TRIM = ["silence", "1", "0.02", "-55d", "reverse", "silence", "1", "0.02", "-55d", "reverse", "pad", "0.03", "0.04"]
 LAME = ["lame", "--quiet", "-m", "m", "-b", "48"]
 MIN_SECONDS = 0.25
 MIN_RMS = 0.01
