@@ -69,6 +69,9 @@ void MissedSign::initGame() {
   listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
   listener.onMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
   listener.onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
+  // The system took the pointer away: the card is let go where the finger was last, not
+  // left stranded under a finger that is gone.
+  listener.onCancelled = [this](const engine::Touch& touch) { onTouchEnded(touch); };
   listener.swallowsTouches = true;
   setTouchListener(listener);
 }

@@ -13,6 +13,7 @@
 #include "core/Random.h"
 #include "core/Utils.h"
 #include "engine/Clock.h"
+#include "engine/Director.h"
 #include "engine/ImageButton.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
@@ -164,6 +165,31 @@ TEST_F(MissedSignTest, TakingTheCardOutOfTheGapStopsThePulseUnlessItGoesBack) {
     if (c.dropLow) {
       EXPECT_FLOAT_EQ(okButton()->scale(), restScale);
     }
+  }
+}
+
+TEST_F(MissedSignTest, ADragTheSystemCancelsEndsAsAReleaseWhereTheFingerWas) {
+  struct Case {
+    const char* name;
+    bool high;  // the finger was lost above the line, over the task
+  } cases[] = {{"above the line", true}, {"among the answers", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newTask(MissedSignType::Comparison);
+    SignCard* card = rightCard();
+    const Vec2 home = card->position();
+    const Vec2 last = c.high ? gap()->position() + Vec2(20, 0) : home + Vec2(25, -15);
+    runner->touchDownAt(world(home));
+    runner->step();
+    runner->touchMoveAt(world((home + last) * 0.5f));
+    runner->step();
+    runner->touchMoveAt(world(last));
+    runner->step();
+    engine::Director::shared().dispatchTouchCancelled(0, world(last));
+    settle(0.3);
+    expectAt(card, c.high ? gap()->position() : home);
+    EXPECT_EQ(card->zOrder(), c.high ? 1 : 0);
+    EXPECT_EQ(okPulses(), c.high);
   }
 }
 
