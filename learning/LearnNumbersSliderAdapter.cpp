@@ -18,10 +18,28 @@ namespace {
 const float kPulseSeconds = 0.5f;
 const float kPulseScale = 1.1f;
 const float kSceneLeft = 0.3f;  // of the visible width; the scene covers the rest
+const float kMinimumSqueeze = 0.1f;
+const LearnNumbersSliderAdapter::ThingPlace kDigitPlace = {0.25f, 0.25f, 0.15f, 0.7f};
+const LearnNumbersSliderAdapter::ThingPlace kFingersPlace = {0.4f, 0.35f, 0.15f, 0.176f};
+
+// The factor that maps the span from the scene's left edge to a button's inner edge on the
+// 5:3 screen onto the same span here. A button keeps its size in design units and its
+// margin to the screen's edge is a share of the width, so on a narrower screen it takes a
+// larger share. edgeMargin and buttonWidth are shares of the visible width w, w0 is the
+// width of a 5:3 screen of the same height.
+float squeezeBeside(float edgeMargin, float buttonWidth, float w, float w0, bool rightSide) {
+  if (buttonWidth <= 0) return 1;
+  const float inner = edgeMargin + buttonWidth, arrangedInner = edgeMargin + buttonWidth * w / w0;
+  const float span = rightSide ? 1 - inner - kSceneLeft : kSceneLeft - inner;
+  const float arrangedSpan = rightSide ? 1 - arrangedInner - kSceneLeft : kSceneLeft - arrangedInner;
+  if (span <= 0 || arrangedSpan <= 0) return kMinimumSqueeze;
+  return std::clamp(span / arrangedSpan, kMinimumSqueeze, 1.0f);
+}
 
 // The things of each number, fitted into their boxes and centred at their places. The
 // pictures' proportions are drawn for these boxes, so that no two things overlap and
-// none lies under a navigation button on screens from 5:3 to 21:9.
+// none lies under a navigation button on screens from 5:3 to 21:9; narrower screens
+// squeeze this arrangement (measureSqueeze).
 const std::vector<LearnNumbersSliderAdapter::ThingPlace> kThingPlaces[10] = {
     {{0.55f, 0.55f, 0.62f, 0.5f}},
     {{0.5f, 0.5f, 0.63f, 0.73f}, {0.5f, 0.5f, 0.68f, 0.3f}},
@@ -129,6 +147,7 @@ engine::Sprite* LearnNumbersSliderAdapter::createSprite(const std::string& path,
 void LearnNumbersSliderAdapter::fill(LayerWithOnClickHandler* layer, int index) {
   if (!layer || index < 0 || index > kZeroIndex) return;
   visibleSize = engine::Director::shared().visibleSize();
+  measureSqueeze();
   countedCount = 0;
   countedElements.clear();
 
@@ -152,14 +171,18 @@ void LearnNumbersSliderAdapter::fill(LayerWithOnClickHandler* layer, int index) 
     layer->addChild(background);
   }
 
-  if (engine::Sprite* digit = createSprite(digitPictures[static_cast<size_t>(index)], 0.25f, 0.25f, 0.15f, 0.7f, kDigitTag)) {
+  // The digit is far from both buttons and keeps its size; it only stays centred over the fingers.
+  const ThingPlace fingersPlace = squeezed(kFingersPlace);
+  if (engine::Sprite* digit = createSprite(digitPictures[static_cast<size_t>(index)], kDigitPlace.width,
+                                           kDigitPlace.height, fingersPlace.x, kDigitPlace.y, kDigitTag)) {
     layer->addChild(digit);
     createListener(digit, digitPictures[static_cast<size_t>(index)], layer, index, false);
   }
 
   engine::Sprite* fingers = fingerPictures[static_cast<size_t>(index)].empty()
                                 ? engine::Sprite::create()
-                                : createSprite(fingerPictures[static_cast<size_t>(index)], 0.4f, 0.35f, 0.15f, 0.176f, kFingersTag);
+                                : createSprite(fingerPictures[static_cast<size_t>(index)], fingersPlace.width,
+                                               fingersPlace.height, fingersPlace.x, fingersPlace.y, kFingersTag);
   if (fingers) {
     fingers->setTag(kFingersTag);
     layer->addChild(fingers);
@@ -167,6 +190,24 @@ void LearnNumbersSliderAdapter::fill(LayerWithOnClickHandler* layer, int index) 
   }
 
   createSpriteAnimals(layer, index);
+}
+
+void LearnNumbersSliderAdapter::measureSqueeze() {
+  leftSqueeze = sceneSqueeze = narrowness = 1;
+  const float w = visibleSize.width, h = visibleSize.height;
+  if (w <= 0 || h <= 0 || w / h >= kNarrowestArrangedAspect - 1e-4f || !slider) return;
+  const float arrangedWidth = kNarrowestArrangedAspect * h;
+  narrowness = w / arrangedWidth;
+  const engine::Rect previous = slider->getButtonBox(Slider::kLeftButtonTag);
+  const engine::Rect next = slider->getButtonBox(Slider::kRightButtonTag);
+  leftSqueeze = squeezeBeside(previous.minX() / w, previous.size.width / w, w, arrangedWidth, false);
+  sceneSqueeze = squeezeBeside((w - next.maxX()) / w, next.size.width / w, w, arrangedWidth, true);
+}
+
+LearnNumbersSliderAdapter::ThingPlace LearnNumbersSliderAdapter::squeezed(const ThingPlace& place) const {
+  const float squeeze = place.x >= kSceneLeft ? sceneSqueeze : leftSqueeze;
+  return {place.width * squeeze, place.height * squeeze * narrowness, kSceneLeft + (place.x - kSceneLeft) * squeeze,
+          place.y};
 }
 
 void LearnNumbersSliderAdapter::createSpriteAnimals(LayerWithOnClickHandler* layer, int index) {
@@ -178,7 +219,7 @@ void LearnNumbersSliderAdapter::createSpriteAnimals(LayerWithOnClickHandler* lay
   const std::vector<ThingPlace>& places = thingPlaces(number);
   std::vector<engine::Sprite*> things;
   for (size_t k = 0; k < places.size(); ++k) {
-    const ThingPlace& place = places[k];
+    const ThingPlace place = squeezed(places[k]);
     const int thing = static_cast<int>(k) + 1;
     engine::Sprite* sprite = createSprite(thingPicture(number, thing, false), place.width, place.height, place.x,
                                           place.y, kFirstThingTag + thing - 1);

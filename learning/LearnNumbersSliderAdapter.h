@@ -55,13 +55,23 @@ class LearnNumbersSliderAdapter : public SliderAdapter {
   static const std::vector<ThingPlace>& thingPlaces(int number);
   static std::string thingPicture(int number, int thing, bool coloured);
 
+  // The places above are arranged for screens of 5:3 and wider.
+  static constexpr float kNarrowestArrangedAspect = 5.0f / 3.0f;
+
  private:
   void onTapped(engine::Node* node, const std::string& picturePath, int index, bool isElement);
+  void measureSqueeze();
+  ThingPlace squeezed(const ThingPlace& place) const;
 
   engine::RefVector<engine::Node> countedElements;  // the things counted on the slide built last
   Slider* slider;  // not owned
   engine::Sprite* background = nullptr;  // the scene of the slide built last; a child of its layer
   engine::Size visibleSize;
+  // On a screen narrower than 5:3 its arrangement is squeezed sideways towards the scene's
+  // left edge: each side by its own factor, which keeps the nearer navigation button's
+  // inner edge where it is on a 5:3 screen relative to the pictures; boxes also shrink
+  // with the aspect, so pictures keep their proportion to the width. All 1 on wider screens.
+  float leftSqueeze = 1, sceneSqueeze = 1, narrowness = 1;
   std::vector<std::string> backgrounds;
   std::vector<std::string> digitPictures;
   std::vector<std::string> fingerPictures;  // empty for zero

@@ -155,6 +155,14 @@ void Slider::fillLayer(LayerWithOnClickHandler* target, int index, bool fireLoad
   if (fireLoaded) event_Loaded();
 }
 
+engine::Rect Slider::getButtonBox(int tag) const {
+  engine::ImageButton* button = tag == kLeftButtonTag ? leftButton : tag == kRightButtonTag ? rightButton : nullptr;
+  engine::Node* menu = button ? button->parent() : nullptr;
+  if (!menu) return engine::Rect();
+  const engine::Size size = button->contentSize();
+  return button->toParent().then(menu->toParent()).boundsOf(engine::Rect(0, 0, size.width, size.height));
+}
+
 void Slider::setLeftButtonVisibility(bool visible) {
   show(leftButton, visible);
   show(secondLeftButton, visible);

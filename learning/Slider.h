@@ -51,6 +51,10 @@ class Slider : public engine::Object {
   // Rebuilds layer for slide index; with fireLoaded, loaded follows.
   virtual void fillLayer(LayerWithOnClickHandler* layer, int index, bool fireLoaded);
 
+  // Where a navigation button (kLeftButtonTag or kRightButtonTag) lies on a slide layer,
+  // shown or hidden, so a slide can keep its content clear of it; empty without one.
+  engine::Rect getButtonBox(int tag) const;
+
   void setLeftButtonVisibility(bool visible);
   void setRightButtonOpasity(int opacity);  // 0..255, both next buttons
   void hideNavigationButtons();

@@ -193,10 +193,12 @@ struct ScreenCase {
 };
 
 // On every slide: the scene fills the right 70 % and ends at the screen's edge, each
-// thing lies inside it, no two things overlap and none lies under a navigation button.
+// thing lies inside it, no two things overlap and none lies under a navigation button,
+// nor do the fingers; from 4:3 to 21:9.
 TEST_F(LearnNumbersTest, EverySlideFitsNarrowAndWideScreens) {
-  const ScreenCase cases[] = {
-      {"800 x 480", 800, 480}, {"1280 x 768", 1280, 768}, {"1366 x 768", 1366, 768}, {"1800 x 768", 1800, 768}};
+  const ScreenCase cases[] = {{"800 x 480", 800, 480},   {"1280 x 768", 1280, 768}, {"1366 x 768", 1366, 768},
+                              {"1800 x 768", 1800, 768}, {"1024 x 768", 1024, 768}, {"1152 x 768", 1152, 768},
+                              {"960 x 640", 960, 640},   {"800 x 600", 800, 600},   {"640 x 480", 640, 480}};
   for (const ScreenCase& c : cases) {
     SCOPED_TRACE(c.name);
     openFromTheMenu(c.width, c.height);
@@ -220,6 +222,15 @@ TEST_F(LearnNumbersTest, EverySlideFitsNarrowAndWideScreens) {
                std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY()) > touch;
       };
       engine::Node* menu = slide()->childWithTag(Slider::kMenuTag);
+      auto buttonBox = [menu](int tag) {
+        engine::Node* navigation = menu->childWithTag(tag);
+        return navigation->toWorld().boundsOf(
+            engine::Rect(0, 0, navigation->contentSize().width, navigation->contentSize().height));
+      };
+      if (number != 0) {
+        EXPECT_FALSE(overlap(part(Adapter::kFingersTag)->boundingBox(), buttonBox(Slider::kLeftButtonTag)))
+            << "the fingers under the previous button";
+      }
       for (size_t i = 0; i < boxes.size(); ++i) {
         EXPECT_GE(boxes[i].minX(), scene.minX() - touch) << "thing " << i + 1;
         EXPECT_LE(boxes[i].maxX(), scene.maxX() + touch) << "thing " << i + 1;
@@ -227,10 +238,7 @@ TEST_F(LearnNumbersTest, EverySlideFitsNarrowAndWideScreens) {
         EXPECT_LE(boxes[i].maxY(), size.height + touch) << "thing " << i + 1;
         for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(overlap(boxes[i], boxes[j])) << i + 1 << " " << j + 1;
         for (int tag : {Slider::kLeftButtonTag, Slider::kRightButtonTag}) {
-          engine::Node* navigation = menu->childWithTag(tag);
-          const engine::Rect buttonBox = navigation->toWorld().boundsOf(
-              engine::Rect(0, 0, navigation->contentSize().width, navigation->contentSize().height));
-          EXPECT_FALSE(overlap(boxes[i], buttonBox)) << "thing " << i + 1 << " under button " << tag;
+          EXPECT_FALSE(overlap(boxes[i], buttonBox(tag))) << "thing " << i + 1 << " under button " << tag;
         }
       }
       if (button(Slider::kRightButtonTag)->isVisible()) {

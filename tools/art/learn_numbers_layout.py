@@ -7,7 +7,9 @@ holds the same numbers), so a picture's proportions decide its size on screen. T
 proportions below are chosen so that on every screen from 5:3 to 21:9, in both asset
 sets, every thing lies inside its scene (the right 70 % of the screen), no two things
 overlap and none lies under the next button, and the raised fingers stay clear of the
-previous button. Run alone, it checks and reports.
+previous button. Narrower screens (4:3, 3:2) keep the 5:3 arrangement squeezed sideways
+towards the scene's left edge, as the game does (squeezed below), so the same holds there.
+Run alone, it checks and reports.
 """
 import itertools
 import sys
@@ -53,7 +55,8 @@ FINGERS = (208, 270)
 FINGERS_PLACE = (0.4, 0.35, 0.15, 0.176)
 
 SETS = {"medium": 768, "small": 480}
-WIDTHS = (5 / 3, 16 / 9, 1.9, 2.0, 2.1, 2.2, 2.344)  # screen aspect ratios W / H
+NARROWEST_ARRANGED = 5 / 3  # the places above are for this aspect and wider ones
+WIDTHS = (4 / 3, 1.5, 5 / 3, 16 / 9, 1.9, 2.0, 2.1, 2.2, 2.344)  # screen aspect ratios W / H
 TOUCH = 0.5  # boxes that only touch (within half a unit) do not overlap
 
 
@@ -74,6 +77,31 @@ def picture_size(number):
     return int(round(a * height)), height
 
 
+def button_size(set_name):
+    return (BUTTON if set_name == "medium" else small(BUTTON)) * BUTTON_SCALE
+
+
+def squeezed(place, W, H, set_name):
+    """A place of the 5:3 arrangement on a narrower screen. Sideways, both sides of the
+    scene's left edge are mapped by scale factors that keep each navigation button's inner
+    edge where the 5:3 screen has it, relative to the things; boxes shrink with the same
+    factor and with the screen's aspect, so every thing keeps its proportion to the width
+    and only gains room above and below. So nothing meets a button or another thing that
+    did not on the 5:3 screen."""
+    box_w, box_h, x, y = place
+    aspect = W / H
+    if aspect >= NARROWEST_ARRANGED:
+        return place
+    b = button_size(set_name)
+    W0 = NARROWEST_ARRANGED * H
+    if x >= SCENE_LEFT:
+        squeeze = ((1 - EDGE_MARGIN) - b / W - SCENE_LEFT) / ((1 - EDGE_MARGIN) - b / W0 - SCENE_LEFT)
+    else:
+        squeeze = (SCENE_LEFT - EDGE_MARGIN - b / W) / (SCENE_LEFT - EDGE_MARGIN - b / W0)
+    return (box_w * squeeze, box_h * squeeze * aspect / NARROWEST_ARRANGED,
+            SCENE_LEFT + (x - SCENE_LEFT) * squeeze, y)
+
+
 def fitted(size, box_w, box_h, x, y, W, H):
     pw, ph = size
     s = min(box_w * W / pw, box_h * H / ph)
@@ -85,13 +113,13 @@ def overlap(p, q):
 
 
 def next_button(W, H, set_name):
-    b = (BUTTON if set_name == "medium" else small(BUTTON)) * BUTTON_SCALE
+    b = button_size(set_name)
     right = W * (1 - EDGE_MARGIN)
     return (right - b, MENU_Y * H - b / 2, right, MENU_Y * H + b / 2)
 
 
 def previous_button(W, H, set_name):
-    b = (BUTTON if set_name == "medium" else small(BUTTON)) * BUTTON_SCALE
+    b = button_size(set_name)
     left = W * EDGE_MARGIN
     return (left, MENU_Y * H - b / 2, left + b, MENU_Y * H + b / 2)
 
@@ -102,7 +130,8 @@ def problems():
         fingers = FINGERS if set_name == "medium" else (small(FINGERS[0]), small(FINGERS[1]))
         for ratio in WIDTHS:
             W = H * ratio
-            if overlap(fitted(fingers, *FINGERS_PLACE, W, H), previous_button(W, H, set_name)):
+            if overlap(fitted(fingers, *squeezed(FINGERS_PLACE, W, H, set_name), W, H),
+                       previous_button(W, H, set_name)):
                 found.append("%s %dx%d: the fingers lie under the previous button" % (set_name, round(W), H))
         for number, places in PLACES.items():
             size = picture_size(number)
@@ -110,7 +139,7 @@ def problems():
                 size = (small(size[0]), small(size[1]))
             for ratio in WIDTHS:
                 W = H * ratio
-                boxes = [fitted(size, *place, W, H) for place in places]
+                boxes = [fitted(size, *squeezed(place, W, H, set_name), W, H) for place in places]
                 where = "%s %dx%d, number %d" % (set_name, round(W), H, number)
                 for k, r in enumerate(boxes, 1):
                     if r[0] < SCENE_LEFT * W - TOUCH or r[2] > W + TOUCH or r[1] < -TOUCH or r[3] > H + TOUCH:
