@@ -1,11 +1,15 @@
 // Cost of the numbers section: building its heaviest slide (ten things), with the
-// pictures already decoded and decoded anew (and the scene's decoding alone), and one frame while two slides move (update
-// alone, and update plus a software-drawn shot).
+// pictures already decoded, decoded anew (and the scene's decoding alone) and decoded
+// ahead while the slider rested, and one frame while two slides move (update alone, and
+// update plus a software-drawn shot).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "engine/Director.h"
@@ -69,6 +73,39 @@ void BM_BuildTenThingsSlide_PicturesCached(benchmark::State& state) { buildTenTh
 void BM_BuildTenThingsSlide_PicturesDecoded(benchmark::State& state) { buildTenThings(state, true); }
 BENCHMARK(BM_BuildTenThingsSlide_PicturesCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildTenThingsSlide_PicturesDecoded)->Unit(benchmark::kMicrosecond);
+
+// A first visit as the slider makes it: the slide's pictures were decoded on worker
+// threads while the one before it rested (given ample time here, outside the timing), so
+// the build only claims them.
+void BM_BuildTenThingsSlide_PicturesDecodedAhead(benchmark::State& state) {
+  LaunchedSection& section = launched();
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::TextureCache::shared().removeAll();
+    engine::TextureCache::shared().prefetch(section.adapter->picturesOf(kTenThings));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    state.ResumeTiming();
+    section.slider->fillLayer(section.slider->getLayer(), kTenThings, false);
+  }
+}
+BENCHMARK(BM_BuildTenThingsSlide_PicturesDecodedAhead)->Unit(benchmark::kMicrosecond)->Iterations(40);
+
+// What the main thread pays when a slide comes to rest: starting the decoding of the
+// pictures of the slides of nine and ten (the slide of ten and its neighbours' new ones).
+void BM_StartDecodingTwoSlidesAhead(benchmark::State& state) {
+  LaunchedSection& section = launched();
+  std::vector<std::string> pictures = section.adapter->picturesOf(kTenThings - 1);
+  const std::vector<std::string> ten = section.adapter->picturesOf(kTenThings);
+  pictures.insert(pictures.end(), ten.begin(), ten.end());
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::TextureCache::shared().removeAll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the last round's workers end
+    state.ResumeTiming();
+    engine::TextureCache::shared().prefetch(pictures);
+  }
+}
+BENCHMARK(BM_StartDecodingTwoSlidesAhead)->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 // The largest part of a first build: decoding the scene picture.
 void BM_DecodeScenePicture(benchmark::State& state) {

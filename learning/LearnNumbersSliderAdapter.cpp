@@ -275,6 +275,18 @@ void LearnNumbersSliderAdapter::countAnimals(int index) {
   ++countedCount;
 }
 
+std::vector<std::string> LearnNumbersSliderAdapter::picturesOf(int index) const {
+  if (index < 0 || index > kZeroIndex) return {};
+  const size_t slide = static_cast<size_t>(index);
+  std::vector<std::string> pictures = {backgrounds[slide], digitPictures[slide]};
+  if (!fingerPictures[slide].empty()) pictures.push_back(fingerPictures[slide]);
+  const int number = numberOfSlide(index);
+  for (size_t k = 1; k <= thingPlaces(number).size(); ++k) {
+    for (bool coloured : {false, true}) pictures.push_back(thingPicture(number, static_cast<int>(k), coloured));
+  }
+  return pictures;
+}
+
 void LearnNumbersSliderAdapter::loaded(SliderEventArgs*) { Utils::playSound(numberSounds[0]); }
 
 void LearnNumbersSliderAdapter::selectionChanged(SliderSelectionChangedEventArgs* args) {

@@ -1,5 +1,6 @@
 #include "learning/Slider.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
 #include "engine/Menu.h"
+#include "engine/Texture.h"
 #include "learning/SliderAdapter.h"
 #include "learning/SliderEventArgs.h"
 #include "learning/SliderSelectionChangedEventArgs.h"
@@ -88,6 +90,7 @@ void Slider::buildNavigationMenu(LayerWithOnClickHandler* onLayer, engine::Image
 void Slider::setAdapter(SliderAdapter* newAdapter) {
   adapter = newAdapter;
   fillLayer(layer.get(), 0, true);
+  prefetchAround();
 }
 
 void Slider::moveTo(int index, SliderTransitionDirection direction) {
@@ -141,6 +144,7 @@ void Slider::setPosition(int index) {
   setSliderButtonsActivity(layer.get());
   fillLayer(layer.get(), index, false);
   event_SelectionChanged();
+  prefetchAround();
 }
 
 void Slider::fillLayer(LayerWithOnClickHandler* target, int index, bool fireLoaded) {
@@ -217,6 +221,18 @@ void Slider::event_SelectionChanged() {
 void Slider::onSlidingEnded_ShowButtons() {
   showNavigationButtons();
   isMoving = false;
+  prefetchAround();
+}
+
+void Slider::prefetchAround() {
+  if (!adapter) return;
+  std::vector<std::string> pictures;
+  for (int index : {position, position + 1, position - 1}) {
+    if (index < 0 || index > lastPosition) continue;
+    const std::vector<std::string> ofSlide = adapter->picturesOf(index);
+    pictures.insert(pictures.end(), ofSlide.begin(), ofSlide.end());
+  }
+  if (!pictures.empty()) engine::TextureCache::shared().prefetch(pictures);
 }
 
 void Slider::swapLayers() { std::swap(layer, secondLayer); }

@@ -89,4 +89,7 @@ class Slider : public engine::Object {
   void buildNavigationMenu(LayerWithOnClickHandler* onLayer, engine::ImageButton* left, engine::ImageButton* right);
   void runMove(LayerWithOnClickHandler* target, engine::Vec2 to, void (Slider::*atEnd)());
   void stopMoves();
+  // Has the pictures of the slide on screen and of both its neighbours decoded on worker
+  // threads, so the next move or tap finds them ready.
+  void prefetchAround();
 };

@@ -9,3 +9,5 @@ void SliderAdapter::loaded(SliderEventArgs*) {}
 void SliderAdapter::selectionChanged(SliderSelectionChangedEventArgs*) {}
 
 void SliderAdapter::selectionChanging(SliderSelectionChangingEventArgs*) {}
+
+std::vector<std::string> SliderAdapter::picturesOf(int) const { return {}; }

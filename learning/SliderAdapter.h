@@ -3,6 +3,9 @@
 // about moves. A section derives one, sets the notify flags it wants in its constructor
 // and deletes it through its own type when the section is left.
 
+#include <string>
+#include <vector>
+
 class LayerWithOnClickHandler;
 class SliderEventArgs;
 class SliderSelectionChangedEventArgs;
@@ -25,6 +28,9 @@ class SliderAdapter {
   virtual void selectionChanged(SliderSelectionChangedEventArgs* args);
   // A change of slide begins, before the new slide is built.
   virtual void selectionChanging(SliderSelectionChangingEventArgs* args);
+  // Every picture slide index shows, also those a tap brings, so the slider can have them
+  // decoded ahead while it rests; empty when they are not known before the slide is built.
+  virtual std::vector<std::string> picturesOf(int index) const;
 
   // The slider calls an event operation only when its flag is set.
   bool notifySelectionChanged = false;

@@ -66,6 +66,11 @@ void freeAbandonedAndFinishedWork() {
                 running.end());
 }
 
+size_t& spotDecodes() {
+  static size_t decodes = 0;
+  return decodes;
+}
+
 struct Batch {
   std::vector<std::pair<std::string, std::promise<SDL_Surface*>>> pictures;  // full path, result
   std::atomic<size_t> next{0};
@@ -90,6 +95,7 @@ Texture* TextureCache::load(const std::string& relativePath) {
     texture = textureFromPixels(claimed.pixels.get(), claimed.fullPath, relativePath);
   } else {
     texture = decodePicture(FileSystem::shared().fullPath(relativePath), relativePath);
+    if (texture) ++spotDecodes();
   }
   if (!texture) {
     // The child sees an empty place; the person at the command line is told once.
@@ -152,6 +158,8 @@ void TextureCache::removeUnused() {
 bool TextureCache::contains(const std::string& relativePath) const { return loaded().count(relativePath) > 0; }
 
 size_t TextureCache::count() const { return loaded().size(); }
+
+size_t TextureCache::decodedOnTheSpot() const { return spotDecodes(); }
 
 std::vector<std::string> TextureCache::paths() const {
   std::vector<std::string> all;

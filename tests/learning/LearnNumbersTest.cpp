@@ -12,6 +12,7 @@
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "learning/LayerWithOnClickHandler.h"
 #include "learning/LearnNumbersLayer.h"
 #include "learning/LearnNumbersSliderAdapter.h"
@@ -248,6 +249,32 @@ TEST_F(LearnNumbersTest, EverySlideFitsNarrowAndWideScreens) {
     }
     EXPECT_EQ(digitShown(), 0);
   }
+}
+
+// While a slide rests, the pictures of it and of its neighbours are decoded ahead on worker
+// threads: no move either way and no tap that colours a thing decodes on the main thread.
+TEST_F(LearnNumbersTest, NoMoveOrTapDecodesAPictureOnTheSpot) {
+  openFromTheMenu();
+  const size_t atOpening = engine::TextureCache::shared().decodedOnTheSpot();
+  auto colourAll = [this] {
+    for (int k = 1; thing(k); ++k) tapThing(k);
+  };
+  colourAll();
+  for (int forward = 1; forward < LearnNumbersLayer::kSlideCount; ++forward) {
+    tap(button(Slider::kRightButtonTag));
+    settle();
+    colourAll();
+  }
+  for (int back = 1; back < LearnNumbersLayer::kSlideCount; ++back) {
+    tap(button(Slider::kLeftButtonTag));
+    settle();
+  }
+  EXPECT_EQ(digitShown(), 1);
+  EXPECT_EQ(engine::TextureCache::shared().decodedOnTheSpot(), atOpening);
+  // Nothing that was shown is empty: the claimed pictures are the real ones.
+  goTo(10);
+  for (int k = 1; k <= 10; ++k) EXPECT_GT(thing(k)->contentSize().width, 0) << k;
+  EXPECT_GT(part(Adapter::kBackgroundTag)->contentSize().width, 0);
 }
 
 TEST_F(LearnNumbersTest, LeavingAndComingBackStartsAgainOnOne) {

@@ -54,6 +54,9 @@ class TextureCache {
   void removeUnused();
   bool contains(const std::string& relativePath) const;
   size_t count() const;
+  // Pictures decoded on the spot by a load, not claimed from a prefetch: what a screen that
+  // should have decoded ahead can be checked by.
+  size_t decodedOnTheSpot() const;
   std::vector<std::string> paths() const;  // of every loaded picture, in no order
 };
 
