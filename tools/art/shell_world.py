@@ -17,6 +17,8 @@ from shell_kit import (BLUE, CORAL, GRASS, GRASS_DARK, INK, LINE, LINE_SMALL, OR
 
 W, H = 1820, 768
 OUT_LINE = 4  # hills and far things get the thin outline
+# The columns a 4:3 screen shows of the picture, which covers it at full height.
+SAFE_LEFT, SAFE_RIGHT = (W - 1024) / 2, (W + 1024) / 2
 
 
 def smooth(points):
@@ -243,13 +245,14 @@ def splash():
                                                              mix(GRASS, SKY_LOW, 0.2))]
     mid = [tree(250, 520, 150), tree(1600, 505, 160), tree(1470, 505, 100, pine=True)]
     front = []
-    # Counting blocks stacked on the meadow, left and right.
-    front.append(block(470, 610, 84, SUN, 1))
-    front.append(block(560, 610, 84, CORAL, 2))
-    front.append(block(515, 522, 84, TEAL, 3))
-    front.append(block(1270, 618, 76, BLUE, 4))
-    front.append(block(1352, 618, 76, ORANGE, 5))
-    front.append(block(1310, 538, 76, PURPLE, 6))
+    # Counting blocks stacked on the meadow, left and right, each stack as far in from
+    # the edge of a 4:3 screen as the other, so no block is cut there.
+    blocks = ((470, 610, 84, SUN, 1), (560, 610, 84, CORAL, 2), (515, 522, 84, TEAL, 3),
+              (1192, 618, 76, BLUE, 4), (1274, 618, 76, ORANGE, 5), (1232, 538, 76, PURPLE, 6))
+    for x, y, s, colour, digit in blocks:
+        if x < SAFE_LEFT or x + s > SAFE_RIGHT:
+            raise ValueError("splash block %d lies outside the columns a 4:3 screen shows" % digit)
+        front.append(block(x, y, s, colour, digit))
     for x, y, c in ((160, 690, PINK), (330, 720, SUN), (700, 700, PURPLE), (860, 735, ORANGE),
                     (1000, 700, PINK), (1150, 728, BLUE), (1490, 700, SUN), (1650, 730, PINK),
                     (1760, 680, PURPLE), (80, 740, ORANGE)):
