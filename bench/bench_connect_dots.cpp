@@ -6,30 +6,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/AppDelegate.h"
 #include "engine/Director.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Scene.h"
 #include "games/ConnectDotsGame.h"
 #include "games/GameMapLayer.h"
 
+#include "LaunchedGame.h"
+
 namespace {
 
-struct LaunchedGame {
-  LaunchedGame() : runner(options()) { runner.launch(app); }
-  // Without the real pictures the build would measure empty sprites.
-  static bool assetsFound() { return setenv("COUNT_ALONG_ASSETS", SOURCE_ASSET_ROOT, 0) == 0; }
-  static engine::HeadlessRunner::Options options() {
-    engine::HeadlessRunner::Options o;
-    o.width = 1280;
-    o.height = 768;
-    o.epochSeconds = 1000000;
-    return o;
-  }
-  bool found = assetsFound();
-  AppDelegate app;
-  engine::HeadlessRunner runner;
-};
+using bench::LaunchedGame;
 
 // The dragonfly has the most dots; all but the last are reached and a finger is down
 // away from them, so every segment and the rubber band are drawn each frame.

@@ -7,29 +7,16 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/AppDelegate.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Object.h"
 #include "games/AbstractMiniGame.h"
 #include "games/GameList.h"
 
+#include "LaunchedGame.h"
+
 namespace {
 
-struct LaunchedGame {
-  LaunchedGame() : runner(options()) { runner.launch(app); }
-  // Without the real pictures the build would measure empty sprites.
-  static bool assetsFound() { return setenv("COUNT_ALONG_ASSETS", SOURCE_ASSET_ROOT, 0) == 0; }
-  static engine::HeadlessRunner::Options options() {
-    engine::HeadlessRunner::Options o;
-    o.width = 1280;
-    o.height = 768;
-    o.epochSeconds = 1000000;
-    return o;
-  }
-  bool found = assetsFound();
-  AppDelegate app;
-  engine::HeadlessRunner runner;
-};
+using bench::LaunchedGame;
 
 // The frame alone (caption, OK button, speaker button, substrate), to tell it from a game's content.
 class FrameOnly : public AbstractMiniGame {

@@ -10,7 +10,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/AppDelegate.h"
 #include "engine/Director.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Object.h"
@@ -21,30 +20,16 @@
 #include "learning/QuickLinkNumbersPanel.h"
 #include "learning/Slider.h"
 
+#include "LaunchedGame.h"
+
 namespace {
 
 const int kSlideOf99 = 88;
 
 std::string temporaryFolder() { return std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp"; }
 
-struct LaunchedGame {
-  LaunchedGame() : runner(options()) { runner.launch(app); }
-  // The real pictures, and a data folder of our own: every slide stores the progress.
-  static bool prepared() {
-    static const std::string data = temporaryFolder() + "/bench-learn-big-numbers-" + std::to_string(getpid());
-    std::filesystem::create_directories(data);
-    return setenv("COUNT_ALONG_ASSETS", SOURCE_ASSET_ROOT, 0) == 0 && setenv("XDG_DATA_HOME", data.c_str(), 1) == 0;
-  }
-  static engine::HeadlessRunner::Options options() {
-    engine::HeadlessRunner::Options o;
-    o.width = 1280;
-    o.height = 768;
-    o.epochSeconds = 1000000;
-    return o;
-  }
-  bool ready = prepared();
-  AppDelegate app;
-  engine::HeadlessRunner runner;
+struct LaunchedGame : bench::LaunchedGame {
+  LaunchedGame() : bench::LaunchedGame(true) {}  // every slide stores the progress
 };
 
 LaunchedGame& launched() {
