@@ -1,9 +1,13 @@
 #include "learning/CountingSlidePieces.h"
 
+#include <algorithm>
+
+#include "core/BoxSprite.h"
 #include "core/Utils.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 
 namespace {
 
@@ -38,6 +42,13 @@ engine::Label* CountingSlidePieces::createNumberLabel(const std::string& text, f
   label->setScale(scale);
   label->setPosition(position);
   return label;
+}
+
+float CountingSlidePieces::boxRowShift(engine::Size visible, int count) {
+  engine::Texture* box = count > 0 ? engine::TextureCache::shared().load(BoxSprite::kBoxPicture) : nullptr;
+  if (!box) return 0;
+  const float firstLeft = 0.1f * visible.width + 0.4f * visible.width / float(count) - 0.5f * float(box->width());
+  return std::max(0.0f, kMenuTabWidth * visible.height - firstLeft);
 }
 
 engine::Vec2 CountingSlidePieces::wholeUnits(float x, float y) {

@@ -17,6 +17,13 @@ class CountingSlidePieces {
   // The in-game menu's tab covers the top-left corner of every slide down to a little
   // above this share of the height: things kept below it are never hidden by it.
   static constexpr float kFreeTop = 0.8f;
+  // The tab is square: it reaches as far right as this share of the height.
+  static constexpr float kMenuTabWidth = 0.2f;
+
+  // How far right a slide's boxes move together so that the first of count boxes in
+  // equal slots across the middle 80 % of the width keeps clear of the menu's tab: 0
+  // wherever the slots leave it room, as on every screen of 5:3 and wider.
+  static float boxRowShift(engine::Size visible, int count);
 
   // A scale by 1.2 over 0.35 s and back (0.7 s in all); a new action on every call.
   static engine::Action* pulse();

@@ -96,18 +96,20 @@ void LearnBigNumbersSliderAdapter::createLayerForNumber(LayerWithOnClickHandler*
     addBoxes(layer, rows.upper, rows.lower, lastGroup);
   } else if (number >= 91 && number <= 99) {
     addBoxes(layer, 5, 4, kNoGroup);
-    addDozenAtPosition(layer, 0.1f * w + 0.8f * w * 4.5f / 5, 0.62f * h, units, 0.15f, 0.25f, 0.475f);
+    addDozenAtPosition(layer, 0.1f * w + CountingSlidePieces::boxRowShift(visibleSize, 5) + 0.8f * w * 4.5f / 5,
+                       0.62f * h, units, 0.15f, 0.25f, 0.475f);
   }
 }
 
 void LearnBigNumbersSliderAdapter::addBoxes(LayerWithOnClickHandler* layer, int upperCount, int lowerCount,
                                             int groupCount) {
   const float w = visibleSize.width, h = visibleSize.height;
-  for (int j = 0; j < upperCount; ++j) addBoxAtPosition(layer, 0.1f * w + 0.8f * w * (j + 0.5f) / upperCount, kUpperRowY * h);
+  const float left = 0.1f * w + CountingSlidePieces::boxRowShift(visibleSize, upperCount);
+  for (int j = 0; j < upperCount; ++j) addBoxAtPosition(layer, left + 0.8f * w * (j + 0.5f) / upperCount, kUpperRowY * h);
   const int lowerSlots = lowerCount + 1;
-  for (int j = 0; j < lowerCount; ++j) addBoxAtPosition(layer, 0.1f * w + 0.8f * w * (j + 0.5f) / lowerSlots, kLowerRowY * h);
+  for (int j = 0; j < lowerCount; ++j) addBoxAtPosition(layer, left + 0.8f * w * (j + 0.5f) / lowerSlots, kLowerRowY * h);
   if (groupCount >= 0 && groupCount <= 10) {
-    addDozenAtPosition(layer, 0.1f * w + 0.8f * w * (lowerCount + 0.5f) / lowerSlots, kLowerRowY * h, groupCount, 0.18f,
+    addDozenAtPosition(layer, left + 0.8f * w * (lowerCount + 0.5f) / lowerSlots, kLowerRowY * h, groupCount, 0.18f,
                        0.25f, 0.475f);
   }
 }

@@ -210,8 +210,9 @@ void LearnDozensSliderAdapter::createTotalNumber(LayerWithOnClickHandler* layer,
 
 void LearnDozensSliderAdapter::addBoxes(LayerWithOnClickHandler* layer, int upperCount, int lowerCount) {
   const float w = visibleSize.width, h = visibleSize.height;
+  const float shift = CountingSlidePieces::boxRowShift(visibleSize, upperCount);
   for (auto [count, y] : {std::pair<int, float>(upperCount, kUpperRowY), std::pair<int, float>(lowerCount, kLowerRowY)}) {
-    for (int c = 0; c < count; ++c) addBoxeAtPosition(layer, 0.1f * w + 0.8f * w * (c + 0.5f) / count, y * h);
+    for (int c = 0; c < count; ++c) addBoxeAtPosition(layer, 0.1f * w + shift + 0.8f * w * (c + 0.5f) / count, y * h);
   }
 }
 

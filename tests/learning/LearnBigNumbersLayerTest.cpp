@@ -163,12 +163,24 @@ TEST_P(LearnBigNumbersLayout, BoxesSitInEqualSlotsWithTheGroupInTheLastSlotOfThe
     std::vector<float> upper = rowOfBoxes(0.88f), lower = rowOfBoxes(0.6f);
     ASSERT_EQ(upper.size(), static_cast<size_t>(c.upper));
     ASSERT_EQ(lower.size(), static_cast<size_t>(c.lower));
-    for (int j = 0; j < c.upper; ++j) EXPECT_EQ(upper[j], static_cast<int>(0.1f * w + 0.8f * w * (j + 0.5f) / c.upper));
+    // Narrower than 5:3 the slots leave the menu tab no room: everything moves right together.
+    const float shift = upper[0] - static_cast<int>(0.1f * w + 0.4f * w / c.upper);
+    if (w / h >= 5.0f / 3.0f - 1e-4f) EXPECT_EQ(shift, 0);
+    EXPECT_GE(shift, 0);
+    // In place, exactly to the whole unit; moved, within the units the move rounds off.
+    auto expectAt = [shift](float x, float slot) {
+      if (shift == 0) {
+        EXPECT_EQ(x, static_cast<int>(slot));
+      } else {
+        EXPECT_NEAR(x, slot + shift, 1.5f);
+      }
+    };
+    for (int j = 0; j < c.upper; ++j) expectAt(upper[j], 0.1f * w + 0.8f * w * (j + 0.5f) / c.upper);
     // The lower row has a slot more than it has boxes: the group's.
     const int slots = c.number > 90 ? 5 : c.lower + 1;
-    for (int j = 0; j < c.lower; ++j) EXPECT_EQ(lower[j], static_cast<int>(0.1f * w + 0.8f * w * (j + 0.5f) / slots));
+    for (int j = 0; j < c.lower; ++j) expectAt(lower[j], 0.1f * w + 0.8f * w * (j + 0.5f) / slots);
     DozenNode* group = onSlide<DozenNode>().front();
-    EXPECT_EQ(group->position().x, static_cast<int>(0.1f * w + 0.8f * w * (slots - 0.5f) / slots));
+    expectAt(group->position().x, 0.1f * w + 0.8f * w * (slots - 0.5f) / slots);
     EXPECT_EQ(group->position().y, static_cast<int>((c.number > 90 ? 0.62f : 0.6f) * h));
   }
 }
@@ -192,7 +204,8 @@ TEST_P(LearnBigNumbersLayout, EverySlideIsUnclutteredAboveTheLinks) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LearnBigNumbersLayout,
                          ::testing::Values(Screen{"Small", 800, 480}, Screen{"Medium", 1280, 768},
-                                           Screen{"Widest", 1800, 768}),
+                                           Screen{"Widest", 1800, 768}, Screen{"FourByThree", 1024, 768},
+                                           Screen{"ThreeByTwo", 1152, 768}),
                          [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 struct LinkCase {

@@ -97,11 +97,25 @@ TEST_P(LearnDozensLayout, EverySlideIsUnclutteredAndItsBoxesSitInEqualSlots) {
     }
     const std::string slide = "slide " + std::to_string(index);
     expectUncluttered(slidePieces(), slide);
+    // Narrower than 5:3 the slots leave the menu tab no room: both rows move right together.
+    const std::vector<float> upperRow = rowOfBoxes(0.88f);
+    const float shift =
+        upperRow.empty() ? 0 : upperRow[0] - static_cast<int>(0.1f * visible.width + 0.4f * visible.width / upper[index]);
+    if (visible.width / visible.height >= 5.0f / 3.0f - 1e-4f) EXPECT_EQ(shift, 0) << slide;
+    EXPECT_GE(shift, 0) << slide;
+    // In place, exactly to the whole unit; moved, within the units the move rounds off.
+    auto expectAt = [shift, &slide](float x, float slot) {
+      if (shift == 0) {
+        EXPECT_EQ(x, static_cast<int>(slot)) << slide;
+      } else {
+        EXPECT_NEAR(x, slot + shift, 1.5f) << slide;
+      }
+    };
     for (auto [row, count] : {std::pair<float, int>(0.88f, upper[index]), std::pair<float, int>(0.6f, lower[index])}) {
       std::vector<float> xs = rowOfBoxes(row);
       ASSERT_EQ(xs.size(), static_cast<size_t>(count)) << slide;
       for (int c = 0; c < count; ++c) {
-        EXPECT_EQ(xs[c], static_cast<int>(0.1f * visible.width + 0.8f * visible.width * (c + 0.5f) / count)) << slide;
+        expectAt(xs[c], 0.1f * visible.width + 0.8f * visible.width * (c + 0.5f) / count);
       }
     }
   }
@@ -109,7 +123,8 @@ TEST_P(LearnDozensLayout, EverySlideIsUnclutteredAndItsBoxesSitInEqualSlots) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LearnDozensLayout,
                          ::testing::Values(Screen{"Small", 800, 480}, Screen{"Medium", 1280, 768},
-                                           Screen{"Widest", 1800, 768}),
+                                           Screen{"Widest", 1800, 768}, Screen{"FourByThree", 1024, 768},
+                                           Screen{"ThreeByTwo", 1152, 768}),
                          [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 TEST_F(LearnDozensTest, TheNarrationStartsWhenASlideHasArrivedAndStopsWhenTheNextMoveBegins) {
