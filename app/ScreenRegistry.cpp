@@ -17,6 +17,7 @@ void registerScreens() {
   ScreenTable::setFactory(ScreenTable::kGameHost, [] { return GameMapLayer::createWithRandomGame(); });
   ScreenTable::setPictures(ScreenTable::kGameHost, GameMapLayer::framePictures());
   ScreenTable::setFactory(ScreenTable::kLearnNumbers, [] { return LearnNumbersLayer::create(); });
+  ScreenTable::setPictures(ScreenTable::kLearnNumbers, LearnNumbersLayer::pictures());
   ScreenTable::setFactory(ScreenTable::kLearnDozens, [] { return LearnDozensLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kLearnBigNumbers, [] { return LearnBigNumbersLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kLearnAddition, [] { return LearnAdditionLayer::create(); });

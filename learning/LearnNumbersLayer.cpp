@@ -6,6 +6,12 @@
 
 LearnNumbersLayer* LearnNumbersLayer::create() { return engine::makeAutoreleased<LearnNumbersLayer>(); }
 
+std::vector<std::string> LearnNumbersLayer::pictures() {
+  std::vector<std::string> all = LearnNumbersSliderAdapter::picturesOfSlide(0);
+  for (const std::string& button : Slider::pictures()) all.push_back(button);
+  return all;
+}
+
 LearnNumbersLayer::~LearnNumbersLayer() { deleteSlides(); }
 
 void LearnNumbersLayer::doInit() {

@@ -3,6 +3,9 @@
 // its raised fingers and a scene of things to colour in and count. Back, or home in the
 // in-game menu, returns to the main menu.
 
+#include <string>
+#include <vector>
+
 #include "core/AbstractGameLayer.h"
 
 class LearnNumbersSliderAdapter;
@@ -13,6 +16,8 @@ class LearnNumbersLayer : public AbstractGameLayer {
   static constexpr int kSlideCount = 11;
 
   static LearnNumbersLayer* create();
+  // What opening the section shows first: the slide of one and the slider's buttons.
+  static std::vector<std::string> pictures();
   ~LearnNumbersLayer() override;  // deletes what leaving has not deleted yet
 
   void doInit() override;

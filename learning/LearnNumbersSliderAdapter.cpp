@@ -275,12 +275,14 @@ void LearnNumbersSliderAdapter::countAnimals(int index) {
   ++countedCount;
 }
 
-std::vector<std::string> LearnNumbersSliderAdapter::picturesOf(int index) const {
+std::vector<std::string> LearnNumbersSliderAdapter::picturesOf(int index) const { return picturesOfSlide(index); }
+
+std::vector<std::string> LearnNumbersSliderAdapter::picturesOfSlide(int index) {
   if (index < 0 || index > kZeroIndex) return {};
-  const size_t slide = static_cast<size_t>(index);
-  std::vector<std::string> pictures = {backgrounds[slide], digitPictures[slide]};
-  if (!fingerPictures[slide].empty()) pictures.push_back(fingerPictures[slide]);
   const int number = numberOfSlide(index);
+  std::vector<std::string> pictures = {named("learn_numbers/%02d_background.png", number),
+                                       named("learn_numbers/%02d_%d.png", number, number)};
+  if (number != 0) pictures.push_back(named("learn_numbers/%02d_fingers.png", number));
   for (size_t k = 1; k <= thingPlaces(number).size(); ++k) {
     for (bool coloured : {false, true}) pictures.push_back(thingPicture(number, static_cast<int>(k), coloured));
   }

@@ -36,6 +36,7 @@ class LearnNumbersSliderAdapter : public SliderAdapter {
   void selectionChanged(SliderSelectionChangedEventArgs* args) override;  // speaks the new slide's number
   // The scene, digit and fingers, and every thing both white and coloured.
   std::vector<std::string> picturesOf(int index) const override;
+  static std::vector<std::string> picturesOfSlide(int index);
 
   // A picture fitted inside a box of wFrac x hFrac of the visible size and centred at
   // (xFrac, yFrac) of it; not added to anything.

@@ -41,6 +41,10 @@ void show(engine::ImageButton* button, bool visible) {
 
 }  // namespace
 
+std::vector<std::string> Slider::pictures() {
+  return {kLeftPicture, kLeftPushedPicture, kRightPicture, kRightPushedPicture};
+}
+
 Slider::Slider(int count) : lastPosition((count < 1 ? 1 : count) - 1) {
   visibleSize = engine::Director::shared().visibleSize();
   layer = LayerWithOnClickHandler::create();

@@ -8,6 +8,9 @@
 // The section screen constructs the slider directly, adds getLayer() and getSecondLayer()
 // as its children in the same step, and deletes the slider when it is left.
 
+#include <string>
+#include <vector>
+
 #include "engine/Geometry.h"
 #include "engine/Object.h"
 #include "learning/LayerWithOnClickHandler.h"
@@ -27,6 +30,7 @@ class Slider : public engine::Object {
   static constexpr float kMoveSeconds = 0.4f;
 
   explicit Slider(int count);  // a count below one makes a single slide
+  static std::vector<std::string> pictures();  // of the navigation buttons
   // Clears the tap handlers of both layers, stops their moves and disarms the buttons;
   // the layers stay with the screen.
   ~Slider() override;

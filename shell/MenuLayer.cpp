@@ -134,6 +134,10 @@ void MenuLayer::togglePanel(SubMenuPanel* opened, engine::ImageButton* openedBut
     return;
   }
   opened->show();
+  // The child is choosing one of the panel's sections: their first pictures are decoded meanwhile.
+  for (const SectionButton& section : opened == countNumbersPanel ? kCountNumbersSections : kMathOperationsSections) {
+    engine::TextureCache::shared().prefetch(ScreenTable::pictures(section.tag));
+  }
   for (engine::ImageButton* button : {countNumbersButton, mathOperationsButton, gamesButton}) {
     button->runAction(engine::FadeTo::create(kFadeSeconds, button == openedButton ? 255 : kDimmedOpacity));
   }

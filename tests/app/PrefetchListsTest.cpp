@@ -21,7 +21,8 @@ class PrefetchListsTest : public test_support::GameTest {};
 
 TEST_F(PrefetchListsTest, NameRealPicturesAndCoverTheMenu) {
   ASSERT_TRUE(launch());
-  for (const auto& list : {MenuLayer::pictures(), ScreenTable::pictures(ScreenTable::kGameHost)}) {
+  for (const auto& list : {MenuLayer::pictures(), ScreenTable::pictures(ScreenTable::kGameHost),
+                           ScreenTable::pictures(ScreenTable::kLearnNumbers)}) {
     EXPECT_FALSE(list.empty());
     for (const std::string& picture : list) {
       EXPECT_FALSE(engine::FileSystem::shared().fullPath(picture).empty()) << picture;

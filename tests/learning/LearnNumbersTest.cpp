@@ -277,6 +277,24 @@ TEST_F(LearnNumbersTest, NoMoveOrTapDecodesAPictureOnTheSpot) {
   EXPECT_GT(part(Adapter::kBackgroundTag)->contentSize().width, 0);
 }
 
+// The counting panel has the section's first pictures decoded while the child chooses, so
+// its opening decodes nothing on the spot either.
+TEST_F(LearnNumbersTest, TheCountingPanelPreparesTheOpening) {
+  launchToMenu(1280, 768);
+  auto mainButtons = test_support::findAll<engine::ImageButton>([](engine::ImageButton* b) {
+    return b->normalImage() && b->normalImage()->picturePath() == "menu/main_button_1.png";
+  });
+  ASSERT_EQ(mainButtons.size(), 1u);
+  tap(mainButtons[0]);
+  settle();
+  const size_t beforeOpening = engine::TextureCache::shared().decodedOnTheSpot();
+  tap(test_support::find(1771));
+  settle();
+  ASSERT_NE(section(), nullptr);
+  EXPECT_EQ(digitShown(), 1);
+  EXPECT_EQ(engine::TextureCache::shared().decodedOnTheSpot(), beforeOpening);
+}
+
 TEST_F(LearnNumbersTest, LeavingAndComingBackStartsAgainOnOne) {
   openFromTheMenu();
   goTo(2);
