@@ -93,7 +93,7 @@ a word missing from the stress dictionary|signs/plus.mp3\tplus\tплюсик||so
 stress other than the dictionary's|signs/minus.mp3\tminus\tминус|м+инус>мин+ус|sounds/ru/signs/minus.mp3: 'минус' is stressed on syllable 1
 a dictionary word without its stress|signs/minus.mp3\tminus\tминус|м+инус>минус|stress.tsv:
 a praise that runs into the next task|phrases/correct/super.mp3\tSuper, super, super, super!\tСупер!||sounds/en/phrases/correct/super.mp3: the praise is
-a sign longer than its part of an example|signs/less_than.mp3\tis less than, or less than that\tменьше чем||sounds/en/signs/less_than.mp3: the sign is
+a sign longer than its beat of an example|signs/less_than.mp3\tis less than, or less than that\tменьше чем||sounds/en/signs/less_than.mp3: the sign is
 a number the recogniser hears as another|numbers/number_8.mp3\tseventy\t8||sounds/en/numbers/number_8.mp3: heard as 'seventy'
 CASES
 cp "$work/stress.tsv" "$dictionary"

@@ -28,9 +28,9 @@ LOUDNESS_MIN_SECONDS = 3.0
 # The host slides a solved game out (0.25 s) and drops the next in (1.0 s); the next task waits
 # for the whole file of the praise, so a longer one holds the game's rhythm up.
 PRAISE_SECONDS = 1.25
-# A spoken example moves to its next part 1.3 s after a part began, or when the whole file of a
-# longer word has played.
-SCRIPT_PART_SECONDS = 1.3
+# A spoken example moves on to its next word 1.3 s after a word began, or when the whole file
+# of a longer word has played.
+SCRIPT_WORD_SECONDS = 1.3
 # Long enough for one action and the tick; a four-year-old stops listening after that.
 INSTRUCTION_SECONDS = 6.0
 # Said while the task stays on screen and the child tries again at once.
@@ -344,8 +344,8 @@ CASES = (
      each(lambda v, context: stress_problem(v, context["stress"]))),
     ("praise ends before the next task speaks", is_praise,
      each(at_most("seconds", PRAISE_SECONDS, "the praise"))),
-    ("a sign fits its part of a spoken example", is_sign,
-     each(at_most("seconds", SCRIPT_PART_SECONDS, "the sign"))),
+    ("a sign fits its beat of a spoken example", is_sign,
+     each(at_most("seconds", SCRIPT_WORD_SECONDS, "the sign"))),
     ("an instruction is short", is_instruction,
      each(at_most("seconds", INSTRUCTION_SECONDS, "the instruction"))),
     ("an encouragement is short", is_encouragement,
