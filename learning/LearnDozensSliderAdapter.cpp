@@ -103,49 +103,28 @@ void LearnDozensSliderAdapter::createThirty(LayerWithOnClickHandler* layer) {
   addTapZones(layer, columns);
 }
 
-void LearnDozensSliderAdapter::createFourty(LayerWithOnClickHandler* layer) {
-  addBoxes(layer, 2, 2);
-  createTotal(layer);
-  createTotalNumber(layer, "40");
-}
+void LearnDozensSliderAdapter::createFourty(LayerWithOnClickHandler* layer) { createBoxSlide(layer, 2, 2, 40); }
 
-void LearnDozensSliderAdapter::createFifty(LayerWithOnClickHandler* layer) {
-  addBoxes(layer, 3, 2);
-  createTotal(layer);
-  createTotalNumber(layer, "50");
-}
+void LearnDozensSliderAdapter::createFifty(LayerWithOnClickHandler* layer) { createBoxSlide(layer, 3, 2, 50); }
 
-void LearnDozensSliderAdapter::createSixty(LayerWithOnClickHandler* layer) {
-  addBoxes(layer, 3, 3);
-  createTotal(layer);
-  createTotalNumber(layer, "60");
-}
+void LearnDozensSliderAdapter::createSixty(LayerWithOnClickHandler* layer) { createBoxSlide(layer, 3, 3, 60); }
 
-void LearnDozensSliderAdapter::createSeventy(LayerWithOnClickHandler* layer) {
-  addBoxes(layer, 4, 3);
-  createTotal(layer);
-  createTotalNumber(layer, "70");
-}
+void LearnDozensSliderAdapter::createSeventy(LayerWithOnClickHandler* layer) { createBoxSlide(layer, 4, 3, 70); }
 
-void LearnDozensSliderAdapter::createEighty(LayerWithOnClickHandler* layer) {
-  addBoxes(layer, 4, 4);
-  createTotal(layer);
-  createTotalNumber(layer, "80");
-}
+void LearnDozensSliderAdapter::createEighty(LayerWithOnClickHandler* layer) { createBoxSlide(layer, 4, 4, 80); }
 
-void LearnDozensSliderAdapter::createNinety(LayerWithOnClickHandler* layer) {
-  addBoxes(layer, 5, 4);
-  createTotal(layer);
-  createTotalNumber(layer, "90");
-}
+void LearnDozensSliderAdapter::createNinety(LayerWithOnClickHandler* layer) { createBoxSlide(layer, 5, 4, 90); }
 
-void LearnDozensSliderAdapter::createHundred(LayerWithOnClickHandler* layer) {
-  addBoxes(layer, 5, 5);
-  createTotal(layer);
-  createTotalNumber(layer, "100");
-}
+void LearnDozensSliderAdapter::createHundred(LayerWithOnClickHandler* layer) { createBoxSlide(layer, 5, 5, 100); }
 
 // --- Pieces
+
+void LearnDozensSliderAdapter::createBoxSlide(LayerWithOnClickHandler* layer, int upperCount, int lowerCount,
+                                              int total) {
+  addBoxes(layer, upperCount, lowerCount);
+  createTotal(layer);
+  createTotalNumber(layer, std::to_string(total));
+}
 
 std::vector<LearnDozensSliderAdapter::TenColumn> LearnDozensSliderAdapter::createGroupsOfTen(
     LayerWithOnClickHandler* layer, std::initializer_list<float> xs, float groupY, float widthShare, float labelY) {

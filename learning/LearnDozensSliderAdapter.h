@@ -65,6 +65,8 @@ class LearnDozensSliderAdapter : public SliderAdapter {
                                            float groupY, float widthShare, float labelY);
   void addTapZones(LayerWithOnClickHandler* layer, const std::vector<TenColumn>& columns);
   engine::Node* createGroup(float width);  // a full ten scaled to width, anchored at its centre
+  // The slides from 40 on: boxes in two rows, the total bar and its number.
+  void createBoxSlide(LayerWithOnClickHandler* layer, int upperCount, int lowerCount, int total);
   void createTotal(LayerWithOnClickHandler* layer);
   void createTotalNumber(LayerWithOnClickHandler* layer, const std::string& text);
   void addBoxeAtPosition(LayerWithOnClickHandler* layer, float x, float y);
