@@ -1,14 +1,20 @@
-// Cost of building each game of the rotation, as the host does between two tasks: the
-// game's pictures decoded anew (every game leaving empties the texture cache), its frame
-// and its content laid out.
+// Cost of building each game of the rotation. "build" decodes every picture on the spot
+// (every game leaving empties the texture cache); "nextInHost" builds as the host does
+// between two tasks: the frame's pictures were decoded on the workers while the last game
+// flew out for a quarter of a second, and that game goes after the build.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <functional>
+#include <string>
+#include <utility>
+#include <thread>
 
 #include "engine/HeadlessRunner.h"
 #include "engine/Object.h"
+#include "engine/Texture.h"
 #include "games/AbstractMiniGame.h"
 #include "games/GameList.h"
 
@@ -46,11 +52,44 @@ void buildGame(benchmark::State& state, GameList::GameType type) {
   build(state, [type] { return GameList::createGame(type); });
 }
 
+void nextInHost(benchmark::State& state, GameList::GameType type) {
+  static LaunchedGame launched;
+  engine::RefPtr<AbstractMiniGame> previous(GameList::createGame(type));
+  engine::AutoreleasePool::drain();
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::TextureCache::shared().prefetch(AbstractMiniGame::framePictures());
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));  // the last game flies out
+    state.ResumeTiming();
+    engine::RefPtr<AbstractMiniGame> next(GameList::createGame(type));
+    state.PauseTiming();
+    previous = next;  // the last game goes, emptying the cache
+    next = nullptr;
+    engine::AutoreleasePool::drain();
+    state.ResumeTiming();
+  }
+  previous = nullptr;
+  engine::AutoreleasePool::drain();
+}
+
 BENCHMARK_CAPTURE(build, FrameOnly, std::function<AbstractMiniGame*()>(&FrameOnly::create))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(buildGame, MissedSign, GameList::GameType::MissedSign)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(buildGame, CalculateThings, GameList::GameType::CalculateThings)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(buildGame, FindPairLayer, GameList::GameType::FindPairLayer)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(buildGame, MaxOrMinNumber, GameList::GameType::MaxOrMinNumber)->Unit(benchmark::kMillisecond);
+// Every kind of the rotation, built both ways.
+const bool kRegistered = [] {
+  const std::pair<const char*, GameList::GameType> kinds[] = {
+      {"MissedSign", GameList::GameType::MissedSign},         {"CalculateThings", GameList::GameType::CalculateThings},
+      {"DrawDigitGame", GameList::GameType::DrawDigitGame},   {"FindPairLayer", GameList::GameType::FindPairLayer},
+      {"MoveItems", GameList::GameType::MoveItems},           {"MaxOrMinNumber", GameList::GameType::MaxOrMinNumber},
+      {"ConnectDotsGame", GameList::GameType::ConnectDotsGame}};
+  for (const auto& [name, type] : kinds) {
+    benchmark::RegisterBenchmark((std::string("buildGame/") + name).c_str(), buildGame, type)->Unit(benchmark::kMillisecond);
+  }
+  for (const auto& [name, type] : kinds) {
+    benchmark::RegisterBenchmark((std::string("nextInHost/") + name).c_str(), nextInHost, type)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(12);
+  }
+  return true;
+}();
 
 }  // namespace
 

@@ -28,6 +28,11 @@ AbstractMiniGame::~AbstractMiniGame() {
   engine::TextureCache::shared().removeAll();
 }
 
+std::vector<std::string> AbstractMiniGame::framePictures() {
+  return {"games/substrate.png",   "games/btn_ok_background.png", "games/btn_ok_icon.png",
+          "games/btn_ok_icon_selected.png", "games/btn_task_sound.png", "games/btn_task_sound_selected.png"};
+}
+
 bool AbstractMiniGame::init() {
   if (!Layer::init()) return false;
   visibleSize = engine::Director::shared().visibleSize();

@@ -3,6 +3,9 @@
 // language and the OK button, all drawn a little smaller than the screen. A game ends by
 // posting one of the notifications below with itself as the object; the host listens.
 
+#include <string>
+#include <vector>
+
 #include "engine/Geometry.h"
 #include "engine/ImageButton.h"
 #include "engine/Input.h"
@@ -18,6 +21,8 @@ class AbstractMiniGame : public engine::Layer {
   static constexpr int kWrongAnswerShakeTag = 124;
 
   ~AbstractMiniGame() override;
+  // The pictures of the frame every game shares, for the host to decode ahead of a build.
+  static std::vector<std::string> framePictures();
   // Builds the frame, the caption and then the game's own content.
   bool init() override;
 

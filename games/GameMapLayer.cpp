@@ -6,6 +6,7 @@
 #include "engine/Audio.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "games/AbstractMiniGame.h"
 #include "games/GameList.h"
 #include "games/PraiseBurst.h"
@@ -17,10 +18,16 @@ engine::Scene* GameMapLayer::gameSceneWithRandomGame() {
 }
 
 std::vector<std::string> GameMapLayer::framePictures() {
-  return {"games/background.png",     "games/substrate.png",        "games/btn_ok_background.png",
-          "games/btn_ok_icon.png",    "games/btn_ok_icon_selected.png", "gamemenu/arrow.png",
-          "gamemenu/arrow_back.png",  "gamemenu/panel_background.png", "gamemenu/panel_home_bigger_canvas.png",
-          "gamemenu/panel_sound_bigger_canvas.png", "gamemenu/bar_language-eng.png", "gamemenu/bar_language-ru.png"};
+  std::vector<std::string> pictures = {"games/background.png",
+                                       "gamemenu/arrow.png",
+                                       "gamemenu/arrow_back.png",
+                                       "gamemenu/panel_background.png",
+                                       "gamemenu/panel_home_bigger_canvas.png",
+                                       "gamemenu/panel_sound_bigger_canvas.png",
+                                       "gamemenu/bar_language-eng.png",
+                                       "gamemenu/bar_language-ru.png"};
+  for (std::string& picture : AbstractMiniGame::framePictures()) pictures.push_back(std::move(picture));
+  return pictures;
 }
 
 GameMapLayer* GameMapLayer::createWithRandomGame() { return createWithGame(GameList::getRandomGame()); }
@@ -66,7 +73,13 @@ void GameMapLayer::onGameCompletedWithRightAnswer(engine::Object* sender) {
 }
 void GameMapLayer::onGameCompletedWithWrongAnswer(engine::Object*) {}
 
-void GameMapLayer::closeGameAndStartNew() { slideCurrentGameOut(&GameMapLayer::onGameClosed_RemoveGameAndStartNew); }
+void GameMapLayer::closeGameAndStartNew() {
+  if (!currentGame || gameIsFlyingOut) return;
+  // The cache was emptied when the last game went, so the next game's frame is decoded
+  // afresh: on the workers while this one flies out, not in the frame that builds it.
+  engine::TextureCache::shared().prefetch(AbstractMiniGame::framePictures());
+  slideCurrentGameOut(&GameMapLayer::onGameClosed_RemoveGameAndStartNew);
+}
 
 void GameMapLayer::closeGame() { slideCurrentGameOut(&GameMapLayer::onGameClosed_RemoveGame); }
 

@@ -71,6 +71,11 @@ size_t& spotDecodes() {
   return decodes;
 }
 
+std::unordered_map<std::string, size_t>& spotDecodesByPath() {
+  static auto* decodes = new std::unordered_map<std::string, size_t>();
+  return *decodes;
+}
+
 struct Batch {
   std::vector<std::pair<std::string, std::promise<SDL_Surface*>>> pictures;  // full path, result
   std::atomic<size_t> next{0};
@@ -95,7 +100,10 @@ Texture* TextureCache::load(const std::string& relativePath) {
     texture = textureFromPixels(claimed.pixels.get(), claimed.fullPath, relativePath);
   } else {
     texture = decodePicture(FileSystem::shared().fullPath(relativePath), relativePath);
-    if (texture) ++spotDecodes();
+    if (texture) {
+      ++spotDecodes();
+      ++spotDecodesByPath()[relativePath];
+    }
   }
   if (!texture) {
     // The child sees an empty place; the person at the command line is told once.
@@ -160,6 +168,11 @@ bool TextureCache::contains(const std::string& relativePath) const { return load
 size_t TextureCache::count() const { return loaded().size(); }
 
 size_t TextureCache::decodedOnTheSpot() const { return spotDecodes(); }
+
+size_t TextureCache::decodedOnTheSpot(const std::string& relativePath) const {
+  auto found = spotDecodesByPath().find(relativePath);
+  return found == spotDecodesByPath().end() ? 0 : found->second;
+}
 
 std::vector<std::string> TextureCache::paths() const {
   std::vector<std::string> all;

@@ -12,7 +12,9 @@
 #include "engine/Audio.h"
 #include "engine/FileSystem.h"
 #include "engine/ImageButton.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Object.h"
+#include "engine/Texture.h"
 #include "games/GameMapLayer.h"
 #include "games/MissedSign.h"
 #include "games/PraiseBurst.h"
@@ -185,6 +187,27 @@ TEST_F(GameHostTimingTest, EachInputAtEachPhaseStartsOnlyWhatItMay) {
           << "the sign was let into the gap";
     }
   }
+}
+
+// Every game leaving empties the picture cache; the next game's frame is decoded while the
+// last one flies out, not in the frame that builds it.
+TEST_F(GameHostTimingTest, TheNextGameFindsItsFrameDecodedAhead) {
+  startHost();
+  const auto nextGame = [this] {
+    runner->advance(1.1);  // landed
+    engine::NotificationCenter::shared().post(AbstractMiniGame::kGameCanceled, host->getCurrentGame());
+    runner->advance(0.5);  // flown out; the next one is built
+  };
+  nextGame();  // the first game goes: from here on the cache holds no frame
+  const std::vector<std::string> frame = AbstractMiniGame::framePictures();
+  std::vector<size_t> before;
+  for (const std::string& picture : frame) before.push_back(engine::TextureCache::shared().decodedOnTheSpot(picture));
+  AbstractMiniGame* second = host->getCurrentGame();
+  nextGame();
+  ASSERT_NE(host->getCurrentGame(), second);
+  ASSERT_NE(host->getCurrentGame(), nullptr);
+  for (size_t i = 0; i < frame.size(); ++i)
+    EXPECT_EQ(engine::TextureCache::shared().decodedOnTheSpot(frame[i]), before[i]) << frame[i];
 }
 
 TEST_F(GameHostTimingTest, ThePraiseIsHeardWholeBeforeTheNextTaskSpeaks) {

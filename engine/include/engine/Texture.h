@@ -57,6 +57,7 @@ class TextureCache {
   // Pictures decoded on the spot by a load, not claimed from a prefetch: what a screen that
   // should have decoded ahead can be checked by.
   size_t decodedOnTheSpot() const;
+  size_t decodedOnTheSpot(const std::string& relativePath) const;  // of that one picture
   std::vector<std::string> paths() const;  // of every loaded picture, in no order
 };
 
