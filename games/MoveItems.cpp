@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Texture.h"
 
 namespace {
 
@@ -81,6 +82,10 @@ void MoveItems::startNewGame(Scene scene, int countOne, int countTwo) {
   countForZoneTwo = countTwo;
   itemsCount = countOne + countTwo;
   itemPictures = picturesOfScene(scene);
+  // Decoded side by side on the workers: each load below claims its picture when ready.
+  std::vector<std::string> pictures = itemPictures;
+  pictures.push_back(kContainers[static_cast<int>(scene)]);
+  engine::TextureCache::shared().prefetch(pictures);
   labelOne = createLabelBMFont(vela::to_string(countOne));
   labelTwo = createLabelBMFont(vela::to_string(countTwo));
 

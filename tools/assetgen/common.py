@@ -5,6 +5,7 @@ import os
 import shutil
 import subprocess
 import sys
+import threading
 
 # Bump when a generator changes its output for the same source, so cached results are redone.
 TOOL_VERSION = "1"
@@ -71,7 +72,8 @@ class Cache:
     def put(self, kind, key, suffix, data):
         p = self.path(kind, key, suffix)
         os.makedirs(os.path.dirname(p), exist_ok=True)
-        tmp = p + ".tmp%d" % os.getpid()
+        # Two workers may make the same output at once (the same source at the same size).
+        tmp = p + ".tmp%d-%d" % (os.getpid(), threading.get_ident())
         with open(tmp, "wb") as f:
             f.write(data)
         os.replace(tmp, p)

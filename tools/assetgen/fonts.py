@@ -1,16 +1,16 @@
 """Bitmap fonts (text .fnt + one PNG page) baked from Andika for both asset sets."""
 
-import io
 import os
 
 from PIL import Image, ImageDraw, ImageFont
 
+from . import pngfile
 from .common import AssetError, code_hash, TOOL_VERSION, file_bytes, sha256
 
 ANDIKA_REGULAR = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf"
 ANDIKA_BOLD = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
 SMALL_FACTOR = 1.6
-CODE = code_hash(__file__)
+CODE = sha256(code_hash(__file__), file_bytes(pngfile.__file__))
 
 ASCII = "".join(chr(c) for c in range(0x20, 0x7F))
 CYRILLIC = "".join(chr(c) for c in range(0x410, 0x450)) + "Ёё"
@@ -174,9 +174,7 @@ def render_font(name, path, size, fill, outline, outline_width, charset):
            "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1" % (line_height, ascent, scale_w, scale_h),
            'page id=0 file="font.png"',
            "chars count=%d" % len(lines)] + lines + ["kernings count=%d" % len(kern_lines)] + kern_lines
-    out = io.BytesIO()
-    page.save(out, format="PNG", optimize=True)
-    return ("\n".join(fnt) + "\n").encode("utf-8"), out.getvalue()
+    return ("\n".join(fnt) + "\n").encode("utf-8"), pngfile.unfiltered_rgba_png(page)
 
 
 def pack(glyphs, name):

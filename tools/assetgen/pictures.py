@@ -11,9 +11,10 @@ from concurrent.futures import ThreadPoolExecutor
 
 from PIL import Image
 
+from . import pngfile
 from .common import AssetError, code_hash, Progress, TOOL_VERSION, file_bytes, require_tools, run, sha256
 
-CODE = code_hash(__file__)
+CODE = sha256(code_hash(__file__), file_bytes(pngfile.__file__))
 
 
 def run_generators(art_dir):
@@ -75,9 +76,7 @@ def clean_png(raw, name, size):
     img = img.convert("RGBA")
     if img.getchannel("A").getextrema()[1] == 0:
         raise AssetError("%s: the picture is fully transparent" % name)
-    out = io.BytesIO()
-    img.save(out, format="PNG", optimize=True)
-    return out.getvalue()
+    return pngfile.unfiltered_rgba_png(img)
 
 
 def render(svg_path, name, size):
