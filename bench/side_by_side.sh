@@ -2,7 +2,7 @@
 # Measures this game and, when it is installed, a peer game (TuxMath from Debian, or any
 # program named by PEER=...) in one run under one Xvfb, with the same outside method
 # for both, interleaved, and prints the medians:
-#   first paint   process start to the first screenshot that differs from the blank screen
+#   first paint   process start to the first picture on the display (bench/first_paint.py)
 #   memory        resident, private (resident less file-backed) and file-backed at rest
 #   idle          processor share and wake-ups a second over 5 s at rest
 # Usage: bench/side_by_side.sh [PROGRAM] [RUNS]   (PROGRAM defaults to build-bench/count-along)
@@ -18,21 +18,18 @@ work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 export DISPLAY=$display
-blank="$work/blank.rgb"
-import -window root -depth 8 rgb:"$blank"
-
-now_ms() { date +%s%3N; }
+# A program that ignores the request to end is made to.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 1 30); do [ -d "/proc/$1" ] || return 0; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null || true
+  sleep 0.2
+}
 
 # One run: prints "first_paint_ms rss_kB private_kB file_kB cpu_percent wakeups_per_s".
 measure() {
-  local start pid painted="" shot="$work/shot.rgb"
-  start=$(now_ms)
-  XDG_DATA_HOME="$work/home" SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 "$@" > /dev/null 2>&1 &
-  pid=$!
-  for _ in $(seq 1 500); do
-    import -window root -depth 8 rgb:"$shot" 2> /dev/null || true
-    if ! cmp -s "$shot" "$blank"; then painted=$(( $(now_ms) - start )); break; fi
-  done
+  local painted pid
+  read -r painted pid < <(XDG_DATA_HOME="$work/home" SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 /usr/bin/python3 bench/first_paint.py "$@")
   sleep 5  # to rest: past a splash screen
   local rss anon file shmem t0 c0 t1 c1
   read -r rss anon file shmem < <(awk '/^VmRSS/{r=$2}/^RssAnon/{a=$2}/^RssFile/{f=$2}/^RssShmem/{s=$2}END{print r, a, f, s}' /proc/$pid/status)
@@ -41,7 +38,7 @@ measure() {
   t0=$(wakeups); c0=$(cpu)
   sleep 5
   t1=$(wakeups); c1=$(cpu)
-  kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
+  stop "$pid"
   echo "${painted:-NA} $rss $((anon + shmem)) $file $(( (c1 - c0) * 100 / 5 / $(getconf CLK_TCK) )) $(( (t1 - t0) / 5 ))"
 }
 

@@ -1,6 +1,7 @@
 #include "platform/DesktopPlatform.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -31,6 +33,7 @@ namespace {
 constexpr int kMostCatchUpFrames = 5;  // after a stall, skip time rather than fast-forward
 constexpr double kSoundEndPollSeconds = 0.1;
 constexpr double kLongestRestSeconds = 3600;  // SDL takes the wait in whole milliseconds
+constexpr int kOwnMappingBytes = 256 * 1024;
 
 class DesktopPlatform {
  public:
@@ -40,7 +43,10 @@ class DesktopPlatform {
   int run();
 
  private:
-  bool open();
+  // Connects to the display and settles the window's size.
+  bool openDisplay();
+  // Makes the window and its renderer.
+  bool openWindow();
   void handle(const SDL_Event& event);
   void setBackground(bool background);
   void drawIfNeeded();
@@ -81,7 +87,7 @@ DesktopPlatform::~DesktopPlatform() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool DesktopPlatform::open() {
+bool DesktopPlatform::openDisplay() {
   // Without a Wayland session, probing Wayland only adds the library's own complaint to
   // our one line; the drivers that show something remain.
   if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -99,6 +105,18 @@ bool DesktopPlatform::open() {
     std::fprintf(stderr, "count-along: %s\n", noDisplay);
     return false;
   }
+  if (options_.fullscreen && !options_.sizeGiven) {
+    // Full screen lays the game out for the display itself unless a size was asked for.
+    SDL_DisplayMode display;
+    if (SDL_GetDesktopDisplayMode(0, &display) == 0 && display.w > 0 && display.h > 0) {
+      width_ = display.w;
+      height_ = display.h;
+    }
+  }
+  return true;
+}
+
+bool DesktopPlatform::openWindow() {
   SurfaceAttributes attributes = application_.surfaceAttributes();
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
@@ -107,15 +125,7 @@ bool DesktopPlatform::open() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
   Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
-  if (options_.fullscreen) {
-    windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // Full screen lays the game out for the display itself unless a size was asked for.
-    SDL_DisplayMode display;
-    if (!options_.sizeGiven && SDL_GetDesktopDisplayMode(0, &display) == 0 && display.w > 0 && display.h > 0) {
-      width_ = display.w;
-      height_ = display.h;
-    }
-  }
+  if (options_.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Count Along", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
                              windowFlags);
   if (!window_) {
@@ -131,7 +141,6 @@ bool DesktopPlatform::open() {
   // The picture is fitted, aspect kept, into whatever size the window is given later.
   SDL_RenderSetLogicalSize(renderer_, width_, height_);
   canvas_ = std::make_unique<SdlCanvas>(renderer_);
-  Texture::Native::setPixelsKeptAfterUpload(false);
   return true;
 }
 
@@ -250,7 +259,7 @@ void DesktopPlatform::drawIfNeeded() {
 }
 
 int DesktopPlatform::run() {
-  if (!open()) return 1;
+  if (!openDisplay()) return 1;
   const char* exitAfterFirst = std::getenv("COUNT_ALONG_EXIT_AFTER_FIRST_FRAME");
   exitAfterFirstFrame_ = exitAfterFirst && std::strcmp(exitAfterFirst, "1") == 0;
   if (const char* logPath = std::getenv("COUNT_ALONG_FRAME_LOG"); logPath && *logPath) {
@@ -265,7 +274,19 @@ int DesktopPlatform::run() {
     if (auto inWindow = makeWebKitShower(window_, renderer_)) return inWindow;
     return makeBrowserShower();
   });
-  if (!application_.didFinishLaunching()) {
+  Texture::Native::setPixelsKeptAfterUpload(false);
+  // Making the window and its renderer takes about a tenth of a second (most of it the GL
+  // driver loading), and the game's start-up needs neither: they go side by side. Nothing
+  // else touches the game until the start-up thread is joined.
+  bool launched = false;
+  std::thread launching([this, &launched] {
+    launched = application_.didFinishLaunching();
+    SDL_TLSCleanup();  // SDL keeps an error text per thread; this thread ends here
+  });
+  const bool windowOpen = openWindow();
+  launching.join();
+  if (!windowOpen) return 1;
+  if (!launched) {
     const std::string why = application_.launchFailure();
     std::fprintf(stderr, "count-along: %s\n", why.empty() ? "the application did not launch" : why.c_str());
     return 1;
@@ -326,6 +347,11 @@ int DesktopPlatform::run() {
 }  // namespace
 
 int runDesktop(Application& application, const DesktopOptions& options) {
+  // Decoded pictures are megabytes each and come and go with every screen. Left to itself
+  // the allocator raises its threshold for giving memory its own mapping to the largest
+  // block freed so far, after which pictures are carved from the heap and the holes they
+  // leave stay with the process; at a fixed threshold every picture goes back on release.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   DesktopPlatform platform(application, options);
   return platform.run();
 }
