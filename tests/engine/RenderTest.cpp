@@ -219,3 +219,56 @@ TEST_F(RenderTest, StatisticsReadoutAppearsInTheTopLeftOnlyWhenShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop's software renderer keeps pictures scaled to the size they are drawn at;
+// what it shows must stay what SDL draws, through repaints and changes of size.
+TEST_F(RenderTest, ScaledCopiesShowWhatSdlDrawsThroughRepaintsAndResizes) {
+  engine::Scene* scene = runScene();
+  scene->addChild(ColorLayer::create({255, 255, 255}));
+  Sprite* stretched = Sprite::create("pictures/red_blue.png");
+  stretched->setAnchor({0, 0});
+  stretched->setPosition({1, 1});
+  stretched->setScale(1.7f);
+  Sprite* painted = Sprite::create("pictures/white_opaque.png");
+  painted->setAnchor({0, 0});
+  painted->setPosition({12, 8});
+  painted->setScale(1.5f);
+  painted->setOpacity(200);
+  scene->addChild(stretched);
+  scene->addChild(painted);
+
+  engine::OffscreenRenderer plain(kWidth, kHeight), copies(kWidth, kHeight);
+  ASSERT_TRUE(plain.isReady() && copies.isReady());
+  copies.keepScaledCopies(true);
+  const auto sameFrame = [&](const char* when) {
+    plain.render();
+    copies.render();
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const uint32_t a = plain.pixelAt(x, y), b = copies.pixelAt(x, y);
+        for (int shift = 8; shift < 32; shift += 8)
+          if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 3) ++differing;
+      }
+    EXPECT_EQ(differing, 0) << when;
+  };
+  for (int frame = 0; frame < 3; ++frame) sameFrame("at rest");
+
+  painted->texture()->writePixels([](uint8_t* rgba, int pitch) {
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) {
+        uint8_t* p = rgba + y * pitch + 4 * x;
+        p[0] = 0, p[1] = 255, p[2] = 0, p[3] = 255;
+      }
+  });
+  sameFrame("repainted");
+  sameFrame("repainted, a frame later");
+  EXPECT_GT((copies.pixelAt(26, 12) >> 16) & 0xFF, 150u) << "the new green shows";
+
+  stretched->setScale(2.3f);
+  for (int frame = 0; frame < 3; ++frame) sameFrame("resized");
+}
+
+}  // namespace

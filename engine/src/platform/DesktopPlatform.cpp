@@ -20,6 +20,7 @@
 #include "engine/HttpClient.h"
 #include "engine/WebView.h"
 #include "platform/BrowserShower.h"
+#include "platform/RendererChoice.h"
 #include "platform/WebKitShower.h"
 #include "engine/Object.h"
 #include "engine/Texture.h"
@@ -132,7 +133,13 @@ bool DesktopPlatform::openWindow() {
     std::fprintf(stderr, "count-along: cannot open a window: %s\n", SDL_GetError());
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  const bool withoutGpu = drawsWithoutGpu(window_);
+  if (withoutGpu) {
+    // Straight into the window's pixels, not through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     std::fprintf(stderr, "count-along: cannot draw in the window: %s\n", SDL_GetError());
@@ -141,6 +148,8 @@ bool DesktopPlatform::openWindow() {
   // The picture is fitted, aspect kept, into whatever size the window is given later.
   SDL_RenderSetLogicalSize(renderer_, width_, height_);
   canvas_ = std::make_unique<SdlCanvas>(renderer_);
+  SDL_RendererInfo info;
+  canvas_->keepScaledCopies(SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
   return true;
 }
 

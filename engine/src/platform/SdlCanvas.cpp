@@ -52,7 +52,11 @@ void SdlCanvas::beginFrame() {
   }
 }
 
-void SdlCanvas::endFrame() { flush(); }
+void SdlCanvas::endFrame() {
+  flush();
+  if (keepScaledCopies_) dropScaledCopiesUnusedIn(renderer_, frame_);
+  ++frame_;
+}
 
 void SdlCanvas::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                               const std::vector<int>& indices) {
@@ -129,11 +133,26 @@ bool SdlCanvas::drawUprightRectangle(const Texture* texture, const std::vector<V
                         int((vBottom - vTop) * h + 0.5f)};
   if (source.w <= 0 || source.h <= 0) return true;
   flush();
-  SDL_SetTextureColorMod(uploaded, r, g, b);
-  SDL_SetTextureAlphaMod(uploaded, a);
-  SDL_RenderCopyExF(renderer_, uploaded, &source, &destination, 0, nullptr, SDL_RendererFlip(flip));
-  SDL_SetTextureColorMod(uploaded, 255, 255, 255);
-  SDL_SetTextureAlphaMod(uploaded, 255);
+  SDL_Texture* drawn = uploaded;
+  const SDL_Rect* from = &source;
+  const bool whole = source.x == 0 && source.y == 0 && source.w == texture->width() && source.h == texture->height();
+  if (keepScaledCopies_ && whole && flip == SDL_FLIP_NONE) {
+    // The size SDL will draw at: it cuts the scaled rectangle to whole pixels.
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const int width = int(destination.w * scaleX), height = int(destination.h * scaleY);
+    if (width != source.w || height != source.h) {
+      if (SDL_Texture* scaled = native->scaledCopyFor(renderer_, width, height, frame_)) {
+        drawn = scaled;
+        from = nullptr;
+      }
+    }
+  }
+  SDL_SetTextureColorMod(drawn, r, g, b);
+  SDL_SetTextureAlphaMod(drawn, a);
+  SDL_RenderCopyExF(renderer_, drawn, from, &destination, 0, nullptr, SDL_RendererFlip(flip));
+  SDL_SetTextureColorMod(drawn, 255, 255, 255);
+  SDL_SetTextureAlphaMod(drawn, 255);
   ++drawCalls_;
   return true;
 }

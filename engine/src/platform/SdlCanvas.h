@@ -27,6 +27,10 @@ class SdlCanvas : public Canvas {
   void drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                      const std::vector<int>& indices) override;
   const FrameStatistics& lastFrame() const { return lastFrame_; }
+  // Pictures drawn at one size frame after frame are kept scaled to it (for SDL's software
+  // renderer, which otherwise scales them anew at every draw). Off by default: headless
+  // shots stay exactly what SDL draws.
+  void keepScaledCopies(bool keep) { keepScaledCopies_ = keep; }
 
  private:
   void flush();
@@ -44,6 +48,8 @@ class SdlCanvas : public Canvas {
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
   int drawCalls_ = 0;
+  bool keepScaledCopies_ = false;
+  unsigned frame_ = 1;
   FrameStatistics lastFrame_;
 };
 

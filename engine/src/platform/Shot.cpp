@@ -39,6 +39,10 @@ void OffscreenRenderer::render() {
   SDL_RenderFlush(impl_->renderer);
 }
 
+void OffscreenRenderer::keepScaledCopies(bool keep) {
+  if (impl_->canvas) impl_->canvas->keepScaledCopies(keep);
+}
+
 uint32_t OffscreenRenderer::pixelAt(int x, int y) const {
   SDL_Surface* surface = impl_->surface;
   if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;

@@ -17,6 +17,7 @@ class OffscreenRenderer {
   ~OffscreenRenderer();
   bool isReady() const;  // false when SDL could not make the surface or renderer
   void render();  // one frame of the running scene
+  void keepScaledCopies(bool keep);  // as the desktop's software renderer does
   uint32_t pixelAt(int x, int y) const;  // 0xRRGGBBAA, x and y from the top-left; 0 outside
   bool savePng(const std::string& pngPath) const;
 

@@ -15,13 +15,45 @@ std::unordered_set<Texture::Native*>& liveNatives() {
 }
 
 bool pixelsKeptAfterUpload = true;
+
+void destroy(Texture::Native::Upload& upload) {
+  if (upload.scaled) SDL_DestroyTexture(upload.scaled);
+  SDL_DestroyTexture(upload.texture);
+}
+
+void dropScaledCopy(Texture::Native::Upload& upload) {
+  if (upload.scaled) SDL_DestroyTexture(upload.scaled);
+  upload.scaled = nullptr;
+}
+
+// The whole of source, scaled as SDL scales it when drawing, kept with straight alpha.
+SDL_Texture* scaledCopy(SDL_Renderer* renderer, SDL_Texture* source, int width, int height) {
+  SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return nullptr;
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, copy) != 0) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  const SDL_Rect whole{0, 0, width, height};
+  const bool copied = SDL_RenderCopy(renderer, source, nullptr, &whole) == 0;
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer, target);
+  if (!copied) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  return copy;
+}
 }  // namespace
 
 Texture::Native::Native(SDL_Surface* rgba) : surface(rgba) { liveNatives().insert(this); }
 
 Texture::Native::~Native() {
   liveNatives().erase(this);
-  for (Upload& upload : uploads) SDL_DestroyTexture(upload.texture);
+  for (Upload& upload : uploads) destroy(upload);
   SDL_FreeSurface(surface);
 }
 
@@ -42,10 +74,37 @@ SDL_Texture* Texture::Native::textureFor(SDL_Renderer* renderer) {
   return texture;
 }
 
+SDL_Texture* Texture::Native::scaledCopyFor(SDL_Renderer* renderer, int width, int height, unsigned frame) {
+  if (width <= 0 || height <= 0) return nullptr;
+  for (Upload& upload : uploads) {
+    if (upload.renderer != renderer) continue;
+    const bool sameSize = upload.scaledWidth == width && upload.scaledHeight == height;
+    const bool drawnJustBefore = sameSize && upload.lastScaledFrame + 1 >= frame;
+    if (!sameSize) {
+      dropScaledCopy(upload);
+      upload.scaledWidth = width;
+      upload.scaledHeight = height;
+    }
+    upload.lastScaledFrame = frame;
+    if (!upload.scaled && drawnJustBefore) upload.scaled = scaledCopy(renderer, upload.texture, width, height);
+    return upload.scaled;
+  }
+  return nullptr;
+}
+
+void dropScaledCopiesUnusedIn(SDL_Renderer* renderer, unsigned frame) {
+  for (Texture::Native* native : liveNatives())
+    for (Texture::Native::Upload& upload : native->uploads)
+      if (upload.renderer == renderer && upload.scaled && upload.lastScaledFrame != frame) {
+        dropScaledCopy(upload);
+        upload.scaledWidth = upload.scaledHeight = 0;
+      }
+}
+
 void Texture::Native::forget(SDL_Renderer* renderer) {
   for (size_t i = 0; i < uploads.size();) {
     if (uploads[i].renderer == renderer) {
-      SDL_DestroyTexture(uploads[i].texture);
+      destroy(uploads[i]);
       uploads.erase(uploads.begin() + i);
     } else {
       ++i;
@@ -54,7 +113,7 @@ void Texture::Native::forget(SDL_Renderer* renderer) {
 }
 
 void Texture::Native::forgetAll() {
-  for (Upload& upload : uploads) SDL_DestroyTexture(upload.texture);
+  for (Upload& upload : uploads) destroy(upload);
   uploads.clear();
 }
 

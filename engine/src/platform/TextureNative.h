@@ -21,6 +21,10 @@ struct Texture::Native {
   // (a picture without an alpha channel would otherwise ignore vertex alpha).
   SDL_Texture* textureFor(SDL_Renderer* renderer);
   void forget(SDL_Renderer* renderer);
+  // The upload for renderer scaled to width x height, once the picture was drawn at that
+  // size in the frame before too (null until then): SDL's software renderer otherwise
+  // scales a picture anew, through a temporary one, every time it draws it scaled.
+  SDL_Texture* scaledCopyFor(SDL_Renderer* renderer, int width, int height, unsigned frame);
   // The pixels changed: every upload is made again when it is next drawn.
   void forgetAll();
 
@@ -33,6 +37,9 @@ struct Texture::Native {
   struct Upload {
     SDL_Renderer* renderer;
     SDL_Texture* texture;  // owned; destroyed before its renderer goes
+    SDL_Texture* scaled = nullptr;  // owned, as texture; scaledWidth x scaledHeight
+    int scaledWidth = 0, scaledHeight = 0;
+    unsigned lastScaledFrame = 0;  // the last frame that drew it at that size
   };
   std::vector<Upload> uploads;
 };
@@ -40,5 +47,7 @@ struct Texture::Native {
 // Drops every texture uploaded to a renderer. Call it before SDL_DestroyRenderer, which
 // frees them itself and would leave the pictures holding dead handles.
 void forgetRendererTextures(SDL_Renderer* renderer);
+// Drops the scaled copies (scaledCopyFor) that this frame did not draw.
+void dropScaledCopiesUnusedIn(SDL_Renderer* renderer, unsigned frame);
 
 }  // namespace engine
