@@ -29,14 +29,17 @@ trap cleanup EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display"
 
-timeout 30 "$program" --size 800x450 > "$work/out.log" 2>&1 &
-game=$!
-sleep 3
-if ! kill -0 "$game" 2> /dev/null; then
-  echo "FAIL: the program left early"; cat "$work/out.log"; exit 1
-fi
-import -window root "$work/screen.png" || { echo "FAIL: no screenshot"; exit 1; }
-/usr/bin/python3 - "$work/screen.png" <<'PY' || exit 1
+# The window opens, draws and ends on a close request, with the renderer the program picks
+# for the display (SDL's software one under Xvfb) and with OpenGL.
+for renderer in "" opengl; do
+  SDL_RENDER_DRIVER=$renderer timeout 30 "$program" --size 800x450 > "$work/out.log" 2>&1 &
+  game=$!
+  sleep 3
+  if ! kill -0 "$game" 2> /dev/null; then
+    echo "FAIL: the program left early (renderer ${renderer:-chosen})"; cat "$work/out.log"; exit 1
+  fi
+  import -window root "$work/screen.png" || { echo "FAIL: no screenshot"; exit 1; }
+  /usr/bin/python3 - "$work/screen.png" <<'PY' || exit 1
 import struct, sys, zlib
 data = open(sys.argv[1], "rb").read()
 assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
@@ -52,12 +55,13 @@ while pos < len(data):
 raw = zlib.decompress(idat)
 assert any(b != 0 for i, b in enumerate(raw) if i % (len(raw) // height) != 0), "the screen is all black"
 PY
-# A request to close is a normal end.
-kill -TERM "$game"
-wait "$game"
-code=$?
-game=""
-if [ "$code" -ne 0 ]; then echo "FAIL: exit code $code after a close request"; exit 1; fi
+  # A request to close is a normal end.
+  kill -TERM "$game"
+  wait "$game"
+  code=$?
+  game=""
+  if [ "$code" -ne 0 ]; then echo "FAIL: exit code $code after a close request (renderer ${renderer:-chosen})"; exit 1; fi
+done
 # The window's title is the game's name in the language of the run.
 if command -v xdotool > /dev/null; then
   timeout 30 "$program" --size 800x450 --lang ru > "$work/ru.log" 2>&1 &
