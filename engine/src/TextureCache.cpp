@@ -66,11 +66,6 @@ void freeAbandonedAndFinishedWork() {
                 running.end());
 }
 
-size_t& spotDecodes() {
-  static size_t decodes = 0;
-  return decodes;
-}
-
 std::unordered_map<std::string, size_t>& spotDecodesByPath() {
   static auto* decodes = new std::unordered_map<std::string, size_t>();
   return *decodes;
@@ -100,10 +95,7 @@ Texture* TextureCache::load(const std::string& relativePath) {
     texture = textureFromPixels(claimed.pixels.get(), claimed.fullPath, relativePath);
   } else {
     texture = decodePicture(FileSystem::shared().fullPath(relativePath), relativePath);
-    if (texture) {
-      ++spotDecodes();
-      ++spotDecodesByPath()[relativePath];
-    }
+    if (texture) ++spotDecodesByPath()[relativePath];
   }
   if (!texture) {
     // The child sees an empty place; the person at the command line is told once.
@@ -167,7 +159,11 @@ bool TextureCache::contains(const std::string& relativePath) const { return load
 
 size_t TextureCache::count() const { return loaded().size(); }
 
-size_t TextureCache::decodedOnTheSpot() const { return spotDecodes(); }
+size_t TextureCache::decodedOnTheSpot() const {
+  size_t all = 0;
+  for (const auto& [path, decodes] : spotDecodesByPath()) all += decodes;
+  return all;
+}
 
 size_t TextureCache::decodedOnTheSpot(const std::string& relativePath) const {
   auto found = spotDecodesByPath().find(relativePath);

@@ -18,11 +18,11 @@ bool drawsWithoutGpu(SDL_Window* window) {
   if (!xlib) return false;
   using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
   auto query = reinterpret_cast<QueryExtension>(dlsym(xlib, "XQueryExtension"));
-  bool gpu = query == nullptr;
+  bool gpu = query == nullptr;  // unable to ask: leave it to SDL
   // Direct rendering goes through DRI3 or DRI2, or NVIDIA's own GLX.
   for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
     int opcode = 0, event = 0, error = 0;
-    if (!gpu && query(info.info.x11.display, extension, &opcode, &event, &error)) gpu = true;
+    gpu = gpu || query(info.info.x11.display, extension, &opcode, &event, &error);
   }
   dlclose(xlib);
   return !gpu;

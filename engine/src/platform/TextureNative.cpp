@@ -95,10 +95,7 @@ SDL_Texture* Texture::Native::scaledCopyFor(SDL_Renderer* renderer, int width, i
 void dropScaledCopiesUnusedIn(SDL_Renderer* renderer, unsigned frame) {
   for (Texture::Native* native : liveNatives())
     for (Texture::Native::Upload& upload : native->uploads)
-      if (upload.renderer == renderer && upload.scaled && upload.lastScaledFrame != frame) {
-        dropScaledCopy(upload);
-        upload.scaledWidth = upload.scaledHeight = 0;
-      }
+      if (upload.renderer == renderer && upload.lastScaledFrame != frame) dropScaledCopy(upload);
 }
 
 void Texture::Native::forget(SDL_Renderer* renderer) {
