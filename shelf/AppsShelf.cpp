@@ -14,7 +14,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/WebView.h"
-#include "shelf/ParentalGate.h"
+#include "core/ParentalGate.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "engine/Sprite.h"
 #include "engine/WebView.h"
 #include "shelf/AppsShelf.h"
-#include "shelf/ParentalGate.h"
+#include "core/ParentalGate.h"
 #include "shell/MenuLayer.h"
 #include "support/GameTestSupport.h"
 #include "support/LocalHttpServer.h"

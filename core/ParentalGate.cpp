@@ -1,4 +1,4 @@
-#include "shelf/ParentalGate.h"
+#include "core/ParentalGate.h"
 
 #include <sstream>
 
