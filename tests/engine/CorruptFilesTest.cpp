@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,8 +11,10 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "support/HostilePictures.h"
 #include "engine/Audio.h"
 #include "engine/Label.h"
+#include "engine/PictureCheck.h"
 #include "engine/Sprite.h"
 
 namespace fs = std::filesystem;
@@ -67,6 +70,14 @@ TEST_F(CorruptFilesTest, SpoiledPicturesGiveEmptySpritesAndDrawHarmlessly) {
       good("fonts/tiny.fnt"),
       std::string("\xFF\xD8\xFF\xE0", 4) + std::string(300, '\0'),  // a JPEG that stops at once
       std::string("GIF89a\xFF\xFF\xFF\xFF", 10),
+      // Named .png but another format, each asking for an absurd size, and a good JPEG:
+      // the asset tree holds PNG only.
+      hostile_pictures::jpegHeader(26982, 29039) + std::string(1700, '\x55'),
+      hostile_pictures::xcfHeader(),
+      hostile_pictures::bmpHeader(),
+      hostile_pictures::svgBehindJpegHeader(23200),
+      hostile_pictures::encoded(6, 6, true),
+      hostile_pictures::pngHeader(engine::kMaxAssetPictureSide + 1, 8),
   };
   Scene* scene = runScene();
   for (size_t i = 0; i < pictures.size(); ++i) {
@@ -84,6 +95,25 @@ TEST_F(CorruptFilesTest, SpoiledPicturesGiveEmptySpritesAndDrawHarmlessly) {
     EXPECT_TRUE(size == Size(0, 0) || (size.width > 0 && size.height > 0 && size.width < 30000));
     EXPECT_EQ(TextureCache::shared().contains(name), size.width > 0);
   }
+}
+
+// A refused picture is a missing one: the screen goes on without it, and the person at
+// the command line reads its name once, however often it is asked for.
+TEST_F(CorruptFilesTest, ARefusedPictureIsNamedOnceAndShowsAsNothing) {
+  write("posing.png", hostile_pictures::jpegHeader(26982, 29039) + std::string(1700, '\x55'));
+  Scene* scene = runScene();
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) {
+    Sprite* sprite = Sprite::create("posing.png");
+    ASSERT_NE(sprite, nullptr);
+    scene->addChild(sprite);
+    EXPECT_EQ(sprite->contentSize(), Size(0, 0));
+    render_test::Frame frame;
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("posing.png"), std::string::npos) << said;
+  EXPECT_EQ(said.find("posing.png"), said.rfind("posing.png")) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST_F(CorruptFilesTest, SpoiledFontsGiveLabelsThatDrawHarmlessly) {

@@ -9,10 +9,12 @@
 #include <string>
 
 #include "engine/PictureFile.h"
+#include "support/HostilePictures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace hostile_pictures;
 
 std::string readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -22,15 +24,6 @@ std::string readBytes(const fs::path& path) {
 }
 
 std::string dataPicture() { return readBytes(fs::path(__FILE__).parent_path() / "data" / "pictures" / "red_blue.png"); }
-
-// The header of a PNG claiming width x height, with nothing behind it.
-std::string pngHeader(unsigned width, unsigned height) {
-  std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-  for (unsigned v : {width, height}) {
-    for (int shift = 24; shift >= 0; shift -= 8) b += static_cast<char>((v >> shift) & 0xFF);
-  }
-  return b + std::string("\x08\x06\0\0\0", 5);
-}
 
 class PictureFileTest : public ::testing::Test {
  protected:
@@ -62,13 +55,42 @@ TEST_F(PictureFileTest, SavesAPictureAsRgbUnderItsNameAndNothingElse) {
 TEST_F(PictureFileTest, WhatIsNoPictureLeavesTheEarlierFileAlone) {
   std::ofstream(target, std::ios::binary) << "the earlier icon";
   const std::string truncated = dataPicture().substr(0, 60);
-  for (const std::string& bytes : {std::string(), std::string("<html>not found</html>"), truncated,
-                                   pngHeader(100000, 100000), pngHeader(0, 10), std::string("\xFF\xD8\xFF\xE0", 4)}) {
+  // Bodies that posed as pictures: the SVG crashed every game that opened the menu, the
+  // others asked for gigabytes or reached decoders of formats no download may be.
+  for (const std::string& bytes :
+       {std::string(), std::string("<html>not found</html>"), truncated, pngHeader(100000, 100000), pngHeader(0, 10),
+        std::string("\xFF\xD8\xFF\xE0", 4), svgBehindJpegHeader(23200), svgBehindJpegHeader(2000),
+        jpegHeader(26982, 29039), jpegHeader(200, 200), xcfHeader(), bmpHeader()}) {
     SCOPED_TRACE(bytes.size());
     EXPECT_FALSE(engine::savePictureAsRgb(bytes, target.string()));
     EXPECT_EQ(readBytes(target), "the earlier icon");
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"img.png"}));
   }
+}
+
+TEST_F(PictureFileTest, AJpegIsSavedAsAnRgbPngOfItsSize) {
+  ASSERT_TRUE(engine::savePictureAsRgb(encoded(9, 6, true), target.string()));
+  const std::string saved = readBytes(target);
+  const engine::PictureHeader header = engine::readPictureHeader(saved);
+  EXPECT_EQ(header.format, engine::PictureFormat::Png);
+  EXPECT_EQ(header.width, 9u);
+  EXPECT_EQ(header.height, 6u);
+  EXPECT_EQ(static_cast<int>(saved[25]), 2);
+}
+
+// Links planted where the picture or a temporary file of a guessable name goes never
+// lead the write elsewhere: the picture lands in the folder and the victim is untouched.
+TEST_F(PictureFileTest, PlantedLinksAreNotFollowed) {
+  const fs::path victim = folder / "victim";
+  std::ofstream(victim, std::ios::binary) << "precious";
+  fs::create_symlink(victim, target);
+  for (const std::string& guess : {".tmp-" + std::to_string(::getpid()), std::string(".tmp"), std::string(".XXXXXX")}) {
+    fs::create_symlink(victim, target.string() + guess);
+  }
+  ASSERT_TRUE(engine::savePictureAsRgb(dataPicture(), target.string()));
+  EXPECT_EQ(readBytes(victim), "precious");
+  EXPECT_FALSE(fs::is_symlink(target));
+  EXPECT_EQ(engine::readPictureHeader(readBytes(target)).format, engine::PictureFormat::Png);
 }
 
 TEST_F(PictureFileTest, AFolderThatCannotBeWrittenSavesNothing) {
