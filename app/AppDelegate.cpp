@@ -23,14 +23,6 @@ const float kNarrowestAspectRatio = 4.0f / 3.0f;
 
 }  // namespace
 
-engine::SurfaceAttributes AppDelegate::surfaceAttributes() const {
-  engine::SurfaceAttributes attributes;
-  attributes.redBits = attributes.greenBits = attributes.blueBits = attributes.alphaBits = 8;
-  attributes.depthBits = 24;
-  attributes.stencilBits = 8;
-  return attributes;
-}
-
 bool AppDelegate::didFinishLaunching() {
   engine::Director& director = engine::Director::shared();
   engine::FileSystem& files = engine::FileSystem::shared();

@@ -8,7 +8,6 @@
 
 class AppDelegate : public engine::Application {
  public:
-  engine::SurfaceAttributes surfaceAttributes() const override;
   bool didFinishLaunching() override;
   std::string launchFailure() const override { return failure; }
   ~AppDelegate() override;

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
+#include "app/GameLaunch.h"
 
 int main(int argc, char** argv) {
   AppDelegate app;
-  return engine::runApplication(app, argc, argv);
+  return engine::runApplication(app, gameLaunchDescription(), argc, argv);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "app/GameLaunch.h"
 #include "engine/HeadlessRunner.h"
 
 namespace bench {
@@ -28,6 +29,7 @@ struct LaunchedGame {
       std::filesystem::create_directories(data);
       if (setenv("XDG_DATA_HOME", data.c_str(), 1) != 0) return false;
     }
+    engine::describeLaunch(gameLaunchDescription());
     return setenv("COUNT_ALONG_ASSETS", SOURCE_ASSET_ROOT, 0) == 0;
   }
   static engine::HeadlessRunner::Options options() {

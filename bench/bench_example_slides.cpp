@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/AppDelegate.h"
+#include "app/GameLaunch.h"
 #include "engine/Director.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Object.h"
@@ -32,7 +33,10 @@ struct LaunchedSlider {
     runner.step();
   }
   // Without the real pictures the build would measure empty sprites.
-  static bool assetsFound() { return setenv("COUNT_ALONG_ASSETS", SOURCE_ASSET_ROOT, 0) == 0; }
+  static bool assetsFound() {
+    engine::describeLaunch(gameLaunchDescription());
+    return setenv("COUNT_ALONG_ASSETS", SOURCE_ASSET_ROOT, 0) == 0;
+  }
   static engine::HeadlessRunner::Options options() {
     engine::HeadlessRunner::Options o;
     o.width = 1280;

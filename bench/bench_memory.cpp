@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "app/GameLaunch.h"
 #include "engine/Audio.h"
 #include "core/LocalizationManager.h"
 #include "core/Settings.h"
@@ -32,6 +33,7 @@ struct LaunchedMenu {
   static bool prepared() {
     // A folder of its own, so that the settings written here touch nothing of the user's.
     setenv("XDG_DATA_HOME", "/tmp/count-along-bench-memory", 1);
+    engine::describeLaunch(gameLaunchDescription());
     return setenv("COUNT_ALONG_ASSETS", SOURCE_ASSET_ROOT, 0) == 0;
   }
   static engine::HeadlessRunner::Options options() {

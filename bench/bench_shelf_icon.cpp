@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "app/GameLaunch.h"
 #include "engine/Director.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/HttpClient.h"
@@ -36,6 +37,7 @@ AppsShelf* findShelf(engine::Node* node) {
 }
 
 void BM_IconArrival(benchmark::State& state) {
+  engine::describeLaunch(gameLaunchDescription());
   setenv("COUNT_ALONG_ASSETS", SOURCE_ASSET_ROOT, 0);
   const std::string data = (std::filesystem::temp_directory_path() / "bench-shelf-icon").string();
   setenv("XDG_DATA_HOME", data.c_str(), 1);

@@ -23,7 +23,7 @@ bool Settings::isSoundEnabled() { return store().getBool(kSoundEnabledKey, true)
 void Settings::setSoundEnabled(bool enabled) { store().setBool(kSoundEnabledKey, enabled); }
 
 void Settings::takeLanguageOfThisRun() {
-  const std::string& asked = engine::launchOptions().language;
+  const std::string asked = engine::launchOptions().value("--lang");
   languageOfThisRun = asked == "ru"   ? static_cast<int>(Local::Russian)
                       : asked == "en" ? static_cast<int>(Local::English)
                                       : kNoLanguage;

@@ -1,10 +1,13 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 #include "MessageQuote.h"
+#include "engine/LaunchDescription.h"
 
 namespace engine {
 
@@ -34,33 +37,68 @@ bool parseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
-}  // namespace
+// The help text's second column starts here.
+constexpr size_t kHelpColumn = 19;
 
-const char* commandLineUsage() {
-  return "usage: count-along [--size WxH] [--fullscreen] [--lang en|ru]\n"
-         "       count-along --headless [--size WxH] [--lang en|ru] --script FILE [--sound-log FILE] [--epoch SECONDS]\n"
-         "       count-along --help | --version\n"
-         "\n"
-         "  --size WxH         window (or headless screen) size in pixels, default 1280x720\n"
-         "  --fullscreen       start full screen (F11 switches back and forth)\n"
-         "  --lang en|ru       English or Russian for this run; the saved choice stays\n"
-         "  --headless         run without a display on a simulated clock, driven by a script\n"
-         "  --script FILE      the headless script: one 'TIME VERB ARGS' step a line\n"
-         "  --sound-log FILE   headless: write a line per sound played or stopped\n"
-         "  --epoch SECONDS    headless: the simulated clock's start, in seconds\n"
-         "  --help             this text\n"
-         "  --version          the program's version\n";
+std::string joined(const std::vector<std::string>& words, const std::string& between, const std::string& beforeLast) {
+  std::string text;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += i + 1 == words.size() ? beforeLast : between;
+    text += words[i];
+  }
+  return text;
 }
 
-const char* programVersion() { return "count-along " COUNT_ALONG_VERSION; }
+// "--lang en|ru"
+std::string flagWithValues(const LaunchFlag& flag) { return flag.name + " " + joined(flag.values, "|", "|"); }
+
+std::string helpLine(const std::string& flag, const std::string& help) {
+  std::string line = "  " + flag;
+  line += std::string(flag.size() < kHelpColumn ? kHelpColumn - flag.size() : 1, ' ');
+  return line + help + "\n";
+}
+
+const LaunchFlag* programFlag(const std::string& name) {
+  for (const LaunchFlag& flag : launchDescription().flags) {
+    if (flag.name == name) return &flag;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string commandLineUsage() {
+  const LaunchDescription& d = launchDescription();
+  std::string own;
+  for (const LaunchFlag& flag : d.flags) own += " [" + flagWithValues(flag) + "]";
+  const std::string size = std::to_string(d.width) + "x" + std::to_string(d.height);
+  std::string text = "usage: " + d.name + " [--size WxH] [--fullscreen]" + own + "\n" +
+                     "       " + d.name + " --headless [--size WxH]" + own +
+                     " --script FILE [--sound-log FILE] [--epoch SECONDS]\n" +
+                     "       " + d.name + " --help | --version\n\n";
+  text += helpLine("--size WxH", "window (or headless screen) size in pixels, default " + size);
+  text += helpLine("--fullscreen", "start full screen (F11 switches back and forth)");
+  for (const LaunchFlag& flag : d.flags) text += helpLine(flagWithValues(flag), flag.help);
+  text += helpLine("--headless", "run without a display on a simulated clock, driven by a script");
+  text += helpLine("--script FILE", "the headless script: one 'TIME VERB ARGS' step a line");
+  text += helpLine("--sound-log FILE", "headless: write a line per sound played or stopped");
+  text += helpLine("--epoch SECONDS", "headless: the simulated clock's start, in seconds");
+  text += helpLine("--help", "this text");
+  text += helpLine("--version", "the program's version");
+  return text;
+}
+
+std::string programVersion() { return launchDescription().name + " " + launchDescription().version; }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& commandLine, std::string& error) {
   commandLine = CommandLine();
+  commandLine.width = launchDescription().width;
+  commandLine.height = launchDescription().height;
   bool headless = false, help = false, version = false, epochGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string flag = argv[i];
-    bool takesValue = flag == "--size" || flag == "--script" || flag == "--sound-log" || flag == "--epoch" ||
-                      flag == "--lang";
+    const LaunchFlag* own = programFlag(flag);
+    bool takesValue = flag == "--size" || flag == "--script" || flag == "--sound-log" || flag == "--epoch" || own;
     if (flag == "--headless") {
       headless = true;
       continue;
@@ -92,12 +130,12 @@ bool parseCommandLine(int argc, char** argv, CommandLine& commandLine, std::stri
         return false;
       }
       commandLine.sizeGiven = true;
-    } else if (flag == "--lang") {
-      if (value != "en" && value != "ru") {
-        error = "bad language " + quoteForMessage(value) + " (expected en or ru)";
+    } else if (own) {
+      if (std::find(own->values.begin(), own->values.end(), value) == own->values.end()) {
+        error = "bad " + own->meaning + " " + quoteForMessage(value) + " (expected " + joined(own->values, ", ", " or ") + ")";
         return false;
       }
-      commandLine.language = value;
+      commandLine.flagValues[flag] = value;
     } else if (flag == "--script") {
       commandLine.scriptPath = value;
     } else if (flag == "--sound-log") {

@@ -14,8 +14,8 @@ struct DirectorState {
   Size screen{1280, 720};  // device pixels
   bool hasDesign = false;
   Size design;
-  float narrowestAspect = 0;
-  std::string windowTitle = "Count Along";  // width / height below which the design is letterboxed
+  float narrowestAspect = 0;  // width / height below which the design is letterboxed
+  std::string windowTitle;    // empty: the launch description's
   Scene* running = nullptr;  // retained
   Scene* pending = nullptr;  // retained; becomes the running scene at the end of the frame
   double frameInterval = 1.0 / 60.0;

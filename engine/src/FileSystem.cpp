@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "UserDataFolder.h"
+#include "engine/LaunchDescription.h"
 
 namespace fs = std::filesystem;
 
@@ -36,13 +37,13 @@ bool isRegularFile(const fs::path& path) {
 }
 
 std::string defaultAssetRoot() {
-  if (const char* fromEnvironment = std::getenv("COUNT_ALONG_ASSETS"); fromEnvironment && *fromEnvironment) {
+  if (const std::string fromEnvironment = launchEnvironmentValue("ASSETS"); !fromEnvironment.empty()) {
     return fs::path(fromEnvironment).lexically_normal().string();
   }
   std::string exeFolder = executableFolder();
   fs::path beside = fs::path(exeFolder) / "assets";
   if (isFolder(beside)) return beside.string();
-  return (fs::path(exeFolder) / ".." / "share" / "count-along" / "assets").lexically_normal().string();
+  return (fs::path(exeFolder) / ".." / "share" / launchDescription().assetFolder / "assets").lexically_normal().string();
 }
 
 }  // namespace

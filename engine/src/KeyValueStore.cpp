@@ -19,6 +19,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include "UserDataFolder.h"
+#include "engine/LaunchDescription.h"
 
 namespace fs = std::filesystem;
 
@@ -143,8 +144,8 @@ void removeStaleTemporaries(const std::string& path) {
 void setAside(const std::string& path) {
   const std::string copy = path + ".corrupt";
   if (std::rename(path.c_str(), copy.c_str()) != 0) return;
-  std::fprintf(stderr, "count-along: the settings file %s could not be read; it is kept as %s and the settings start afresh\n",
-               path.c_str(), copy.c_str());
+  printMessageLine("the settings file " + path + " could not be read; it is kept as " + copy +
+                   " and the settings start afresh");
 }
 
 // Another copy of the game may share the file: under an exclusive lock the file is read
@@ -187,7 +188,7 @@ std::string KeyValueStore::filePath() const {
   if (folder.empty()) {
     if (!state().toldNoHome) {
       state().toldNoHome = true;
-      std::fprintf(stderr, "count-along: no home folder; settings are kept for this run only\n");
+      printMessageLine("no home folder; settings are kept for this run only");
     }
     return "";
   }

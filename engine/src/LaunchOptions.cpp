@@ -11,6 +11,11 @@ LaunchOptions& current() {
 
 }  // namespace
 
+std::string LaunchOptions::value(const std::string& flag) const {
+  auto found = values.find(flag);
+  return found == values.end() ? "" : found->second;
+}
+
 const LaunchOptions& launchOptions() { return current(); }
 
 void setLaunchOptions(const LaunchOptions& options) { current() = options; }

@@ -10,6 +10,7 @@
 #include "ScriptRunner.h"
 #include "engine/Application.h"
 #include "engine/HeadlessRunner.h"
+#include "engine/LaunchDescription.h"
 #include "engine/LaunchOptions.h"
 #include "platform/DesktopPlatform.h"
 
@@ -21,7 +22,7 @@ constexpr int kBadArguments = 2;
 constexpr int kFailure = 1;
 
 int complain(const std::string& message, int code) {
-  std::fprintf(stderr, "count-along: %s\n", message.c_str());
+  printMessageLine(message);
   return code;
 }
 
@@ -60,24 +61,25 @@ int runHeadless(Application& application, const CommandLine& commandLine) {
 
 }  // namespace
 
-int runApplication(Application& application, int argc, char** argv) {
+int runApplication(Application& application, const LaunchDescription& description, int argc, char** argv) {
+  describeLaunch(description);
   CommandLine commandLine;
   std::string error;
   if (!parseCommandLine(argc, argv, commandLine, error)) return complain(error, kBadArguments);
   switch (commandLine.mode) {
     case CommandLine::Mode::Help:
-      std::fputs(commandLineUsage(), stdout);
+      std::fputs(commandLineUsage().c_str(), stdout);
       return 0;
     case CommandLine::Mode::Version:
-      std::printf("%s\n", programVersion());
+      std::printf("%s\n", programVersion().c_str());
       return 0;
     case CommandLine::Mode::Headless:
-      setLaunchOptions(LaunchOptions{commandLine.language});
+      setLaunchOptions(LaunchOptions{commandLine.flagValues});
       return runHeadless(application, commandLine);
     case CommandLine::Mode::Desktop:
       break;
   }
-  setLaunchOptions(LaunchOptions{commandLine.language});
+  setLaunchOptions(LaunchOptions{commandLine.flagValues});
   DesktopOptions desktop;
   desktop.width = commandLine.width;
   desktop.height = commandLine.height;

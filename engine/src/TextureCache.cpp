@@ -8,6 +8,7 @@
 
 #include "MessageQuote.h"
 #include "engine/FileSystem.h"
+#include "engine/LaunchDescription.h"
 #include "engine/Texture.h"
 #include "platform/PictureDecoder.h"
 
@@ -101,7 +102,7 @@ Texture* TextureCache::load(const std::string& relativePath) {
     // The child sees an empty place; the person at the command line is told once.
     static auto* reported = new std::unordered_set<std::string>();
     if (!relativePath.empty() && reported->insert(relativePath).second) {
-      std::fprintf(stderr, "count-along: the picture %s is missing or unreadable\n", quoteForMessage(relativePath).c_str());
+      printMessageLine("the picture " + quoteForMessage(relativePath) + " is missing or unreadable");
     }
     return nullptr;
   }

@@ -5,12 +5,15 @@
 
 #include <cstdlib>
 
+#include "engine/LaunchDescription.h"
+
 namespace engine {
 
 std::string userDataFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   // Relative values are invalid for this variable and are ignored, as the convention says.
-  if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/count-along";
+  const std::string& folder = launchDescription().dataFolder;
+  if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/" + folder;
   std::string home;
   if (const char* fromEnvironment = std::getenv("HOME"); fromEnvironment && fromEnvironment[0] == '/') {
     home = fromEnvironment;
@@ -20,7 +23,7 @@ std::string userDataFolder() {
   }
   if (home.empty()) return "";
   if (home.size() > 1 && home.back() == '/') home.pop_back();
-  return (home == "/" ? "" : home) + "/.local/share/count-along";
+  return (home == "/" ? "" : home) + "/.local/share/" + folder;
 }
 
 }  // namespace engine

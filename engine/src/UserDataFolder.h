@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// $XDG_DATA_HOME/count-along, else HOME's (or, with HOME unset, the account's home
-// folder from the system's user database) .local/share/count-along; no trailing "/".
+// $XDG_DATA_HOME/FOLDER, else HOME's (or, with HOME unset, the account's home folder from
+// the system's user database) .local/share/FOLDER, where FOLDER is the launch
+// description's data folder; no trailing "/".
 // Empty when there is no home folder at all: then nothing is kept on disk.
 // Read on every call, so a changed environment (a test's own folder) takes effect.
 std::string userDataFolder();

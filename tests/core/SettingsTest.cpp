@@ -91,7 +91,7 @@ namespace {
 TEST_F(ShellTest, TheCommandLineLanguageLastsOneRunAndStoresNothing) {
   setenv("LANG", "en_US.UTF-8", 1);
   Settings::setCurrentLocal(Local::English);
-  engine::setLaunchOptions(engine::LaunchOptions{"ru"});
+  engine::setLaunchOptions(engine::LaunchOptions{{{"--lang", "ru"}}});
   launch();
   engine::setLaunchOptions(engine::LaunchOptions{});
   EXPECT_EQ(Settings::getCurrentLocal(), Local::Russian);
@@ -102,7 +102,7 @@ TEST_F(ShellTest, TheCommandLineLanguageLastsOneRunAndStoresNothing) {
   launch();
   EXPECT_EQ(Settings::getCurrentLocal(), Local::English);
 
-  engine::setLaunchOptions(engine::LaunchOptions{"ru"});
+  engine::setLaunchOptions(engine::LaunchOptions{{{"--lang", "ru"}}});
   launch();
   engine::setLaunchOptions(engine::LaunchOptions{});
   LocalizationManager::changeLocalTo(Local::English);

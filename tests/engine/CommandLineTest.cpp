@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleGameLaunch.h"
 #include "TouchRecordingApp.h"
 #include "engine/Application.h"
 
@@ -21,12 +22,12 @@ struct Outcome {
 };
 
 Outcome run(engine::Application& app, std::vector<std::string> args) {
-  args.insert(args.begin(), "count-along");
+  args.insert(args.begin(), "sample-game");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   ::testing::internal::CaptureStderr();
-  int code = engine::runApplication(app, static_cast<int>(args.size()), argv.data());
+  int code = engine::runApplication(app, sampleGameLaunch(), static_cast<int>(args.size()), argv.data());
   return {code, ::testing::internal::GetCapturedStderr()};
 }
 
@@ -123,7 +124,7 @@ TEST_F(CommandLineTest, HelpAndVersionSucceedWithoutLaunching) {
     std::vector<std::string> mustSay;
   } cases[] = {
       {"--help", {"--headless", "--fullscreen", "--lang en|ru", "--version", "--size", "--epoch"}},
-      {"--version", {"count-along 0."}},
+      {"--version", {"sample-game 0.3.1\n"}},
   };
   for (const Case& c : cases) {
     TouchRecordingApp app;

@@ -95,7 +95,7 @@ TEST_F(FileSystemTest, WritableFolderIsCreatedInTheDataFolder) {
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
   EXPECT_TRUE(fs::is_directory(folder));
-  EXPECT_EQ(folder, std::string(std::getenv("XDG_DATA_HOME")) + "/count-along/");
+  EXPECT_EQ(folder, std::string(std::getenv("XDG_DATA_HOME")) + "/sample-game/");
 }
 
 class LocaleEnvironment {

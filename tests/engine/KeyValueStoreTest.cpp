@@ -50,7 +50,7 @@ TEST_F(KeyValueStoreTest, ValuesSurviveARestart) {
   EXPECT_EQ(store().getInteger("absent", 42), 42);
   EXPECT_TRUE(store().contains("progress"));
   EXPECT_FALSE(store().contains("absent"));
-  EXPECT_EQ(fs::path(store().filePath()).parent_path().filename(), "count-along");
+  EXPECT_EQ(fs::path(store().filePath()).parent_path().filename(), "sample-game");
 }
 
 TEST_F(KeyValueStoreTest, ClearForgetsEverythingAndRemovesTheFile) {
@@ -103,7 +103,7 @@ TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeKeepsValuesForTheSession) {
   std::string savedHome = std::getenv("XDG_DATA_HOME");
   fs::path blocked = fs::path(savedHome) / "blocked";
   fs::create_directories(blocked);
-  std::ofstream(blocked / "count-along") << "a file where the folder should be";
+  std::ofstream(blocked / "sample-game") << "a file where the folder should be";
   setenv("XDG_DATA_HOME", blocked.c_str(), 1);
   store().setInteger("during", 2);
   EXPECT_EQ(store().getInteger("during", 0), 2);
@@ -206,7 +206,7 @@ TEST_F(KeyValueStoreTest, WithoutHomeTheAccountsHomeFolderIsUsed) {
   const std::string path = store().filePath();  // only looked at: nothing is written there
   const passwd* account = getpwuid(getuid());
   ASSERT_NE(account, nullptr);
-  EXPECT_EQ(path, std::string(account->pw_dir) + "/.local/share/count-along/settings.json");
+  EXPECT_EQ(path, std::string(account->pw_dir) + "/.local/share/sample-game/settings.json");
   setenv("XDG_DATA_HOME", savedData.c_str(), 1);
   if (savedHome) setenv("HOME", home.c_str(), 1);
 }

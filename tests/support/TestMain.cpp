@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/Object.h"
+#include "support/TestLaunch.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ class DrainPoolAfterEachTest : public ::testing::EmptyTestEventListener {
 // Every test process gets its own data folder, so settings written by one test
 // binary never leak into the user's home or into another run.
 int main(int argc, char** argv) {
+  describeTestLaunch();
   std::string dir = std::filesystem::temp_directory_path().string() + "/count-along-test-" + std::to_string(getpid());
   std::filesystem::create_directories(dir);
   setenv("XDG_DATA_HOME", dir.c_str(), 1);

@@ -4,17 +4,13 @@
 
 #include <string>
 
-namespace engine {
+#include "engine/LaunchDescription.h"
 
-struct SurfaceAttributes {
-  int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8;
-  int depthBits = 24, stencilBits = 8;
-};
+namespace engine {
 
 class Application {
  public:
   virtual ~Application() = default;
-  virtual SurfaceAttributes surfaceAttributes() const { return {}; }
   virtual bool didFinishLaunching() = 0;
   // Why the last launch failed, in one line for the person at the command line; empty
   // when it did not say.
@@ -23,9 +19,10 @@ class Application {
   virtual void willEnterForeground() = 0;
 };
 
-// Parses the command line, makes the desktop window or the headless player, launches
-// the application and runs until it ends. Returns the process exit code
-// (2 for bad arguments or an unreadable script, with a one-line message on stderr).
-int runApplication(Application& application, int argc, char** argv);
+// Takes the program's description of itself, parses the command line, makes the desktop
+// window or the headless player, launches the application and runs until it ends.
+// Returns the process exit code (2 for bad arguments or an unreadable script, with a
+// one-line message on stderr).
+int runApplication(Application& application, const LaunchDescription& description, int argc, char** argv);
 
 }  // namespace engine

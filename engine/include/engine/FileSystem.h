@@ -12,8 +12,9 @@ class FileSystem {
  public:
   static FileSystem& shared();
 
-  // The asset root: $COUNT_ALONG_ASSETS, else "assets" beside the program, else the
-  // installed data folder. The root itself is always searched first.
+  // The asset root: $PREFIX_ASSETS (the launch description's environment prefix), else
+  // "assets" beside the program, else the installed share/NAME/assets. The root itself is
+  // always searched first.
   void setAssetRoot(const std::string& absolutePath);
   const std::string& assetRoot() const;
   void addSearchPath(const std::string& relativeFolder);  // searched in the order added

@@ -1,7 +1,7 @@
 #pragma once
 // Values that survive a restart, in one file of the user's data folder
-// ($XDG_DATA_HOME/count-along, or ~/.local/share/count-along; with no home folder at all,
-// values last for the run and one line says so).
+// ($XDG_DATA_HOME/FOLDER, or ~/.local/share/FOLDER, FOLDER the launch description's data
+// folder; with no home folder at all, values last for the run and one line says so).
 // Every write replaces the file atomically: a crash mid-write keeps the old values. A
 // write puts its one change on the file as it is on disk, under a lock, so two copies of
 // the game on one folder never erase each other's values.

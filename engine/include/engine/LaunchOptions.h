@@ -1,13 +1,16 @@
 #pragma once
-// What the person who started the program asked of this one run on its command line,
-// for the game to read when it launches. Empty fields were not asked for.
+// What the person who started the program asked of this one run through the program's own
+// flags (LaunchDescription::flags), for the game to read when it launches.
 
+#include <map>
 #include <string>
 
 namespace engine {
 
 struct LaunchOptions {
-  std::string language;  // "en" or "ru": the language of this run only
+  std::map<std::string, std::string> values;  // flag name ("--lang") -> the word given
+  // The word given for the flag; empty when it was not asked for.
+  std::string value(const std::string& flag) const;
 };
 
 const LaunchOptions& launchOptions();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/HttpClient.h"
+#include "engine/LaunchDescription.h"
 
 namespace engine {
 
@@ -86,7 +87,7 @@ CURL* makeEasy(Request& request, const std::string& url, const HttpClient::Limit
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "count-along");
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, launchDescription().name.c_str());
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);

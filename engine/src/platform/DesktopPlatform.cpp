@@ -18,6 +18,7 @@
 #include "engine/DesktopPointer.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
+#include "engine/LaunchDescription.h"
 #include "engine/WebView.h"
 #include "platform/BrowserShower.h"
 #include "platform/RendererChoice.h"
@@ -63,12 +64,12 @@ class DesktopPlatform {
   bool inBackground_ = false;
   bool quit_ = false;
   bool exitAfterFirstFrame_ = false;
-  // COUNT_ALONG_FRAME_LOG names a file that gets a line per press, release and presented
+  // PREFIX_FRAME_LOG names a file that gets a line per press, release and presented
   // frame with the monotonic time in milliseconds: what the benchmarks time.
   std::FILE* frameLog_ = nullptr;
   void logFrameEvent(const char* what);
   bool presentedOnce_ = false;
-  std::string shownTitle_ = "Count Along";  // the title the window has now
+  std::string shownTitle_ = launchDescription().title;  // the title the window has now
 };
 
 DesktopPlatform::~DesktopPlatform() {
@@ -97,13 +98,13 @@ bool DesktopPlatform::openDisplay() {
   const char* const noDisplay = "no display to show a window on (is DISPLAY or WAYLAND_DISPLAY set?); "
                                 "--headless runs without one";
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "count-along: %s: %s\n", noDisplay, SDL_GetError());
+    printMessageLine(std::string(noDisplay) + ": " + SDL_GetError());
     return false;
   }
   // SDL falls back to drivers that show nothing: the program would run unseen for ever.
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
-    std::fprintf(stderr, "count-along: %s\n", noDisplay);
+    printMessageLine(noDisplay);
     return false;
   }
   if (options_.fullscreen && !options_.sizeGiven) {
@@ -118,19 +119,12 @@ bool DesktopPlatform::openDisplay() {
 }
 
 bool DesktopPlatform::openWindow() {
-  SurfaceAttributes attributes = application_.surfaceAttributes();
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
   Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
   if (options_.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Count Along", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
+  window_ = SDL_CreateWindow(shownTitle_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
                              windowFlags);
   if (!window_) {
-    std::fprintf(stderr, "count-along: cannot open a window: %s\n", SDL_GetError());
+    printMessageLine(std::string("cannot open a window: ") + SDL_GetError());
     return false;
   }
   const bool withoutGpu = drawsWithoutGpu(window_);
@@ -142,7 +136,7 @@ bool DesktopPlatform::openWindow() {
   }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
-    std::fprintf(stderr, "count-along: cannot draw in the window: %s\n", SDL_GetError());
+    printMessageLine(std::string("cannot draw in the window: ") + SDL_GetError());
     return false;
   }
   // The picture is fitted, aspect kept, into whatever size the window is given later.
@@ -254,8 +248,9 @@ void DesktopPlatform::logFrameEvent(const char* what) {
 
 void DesktopPlatform::drawIfNeeded() {
   Director& director = Director::shared();
-  if (director.windowTitle() != shownTitle_) {
-    shownTitle_ = director.windowTitle();
+  const std::string& title = director.windowTitle().empty() ? launchDescription().title : director.windowTitle();
+  if (title != shownTitle_) {
+    shownTitle_ = title;
     SDL_SetWindowTitle(window_, shownTitle_.c_str());
   }
   if (!director.needsRedraw() && presentedOnce_) return;
@@ -269,10 +264,9 @@ void DesktopPlatform::drawIfNeeded() {
 
 int DesktopPlatform::run() {
   if (!openDisplay()) return 1;
-  const char* exitAfterFirst = std::getenv("COUNT_ALONG_EXIT_AFTER_FIRST_FRAME");
-  exitAfterFirstFrame_ = exitAfterFirst && std::strcmp(exitAfterFirst, "1") == 0;
-  if (const char* logPath = std::getenv("COUNT_ALONG_FRAME_LOG"); logPath && *logPath) {
-    frameLog_ = std::fopen(logPath, "w");
+  exitAfterFirstFrame_ = launchEnvironmentValue("EXIT_AFTER_FIRST_FRAME") == "1";
+  if (const std::string logPath = launchEnvironmentValue("FRAME_LOG"); !logPath.empty()) {
+    frameLog_ = std::fopen(logPath.c_str(), "w");
   }
   Director& director = Director::shared();
   director.setScreenSize(Size(static_cast<float>(width_), static_cast<float>(height_)));
@@ -297,7 +291,7 @@ int DesktopPlatform::run() {
   if (!windowOpen) return 1;
   if (!launched) {
     const std::string why = application_.launchFailure();
-    std::fprintf(stderr, "count-along: %s\n", why.empty() ? "the application did not launch" : why.c_str());
+    printMessageLine(why.empty() ? "the application did not launch" : why);
     return 1;
   }
 

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "engine/LaunchDescription.h"
+
 namespace engine {
 
 namespace {
@@ -52,7 +54,7 @@ const Mixer* loadMixer() {
     bind(mixer.pauseMusic, "Mix_PauseMusic");
     bind(mixer.resumeMusic, "Mix_ResumeMusic");
     if (!found) {
-      std::fprintf(stderr, "count-along: no sound: %s cannot be loaded\n", kMixerLibrary);
+      printMessageLine(std::string("no sound: ") + kMixerLibrary + " cannot be loaded");
       return nullptr;
     }
     return &mixer;

@@ -1,0 +1,4 @@
+#include "app/GameLaunch.h"
+#include "support/TestLaunch.h"
+
+void describeTestLaunch() { engine::describeLaunch(gameLaunchDescription()); }

@@ -1,0 +1,5 @@
+#include "SampleGameLaunch.h"
+
+#include "support/TestLaunch.h"
+
+void describeTestLaunch() { engine::describeLaunch(sampleGameLaunch()); }
