@@ -1,18 +1,14 @@
 #include "games/CalculateThings.h"
 
-#include <algorithm>
-
 #include "core/DozenNode.h"
 #include "core/Random.h"
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
 #include "games/CardActions.h"
+#include "games/TaskDraw.h"
 
 namespace {
 
-constexpr int kNumbers = 20;  // things and cards run from 0 to 19
-constexpr int kWrongNumbers = 5;
-constexpr int kCards = 5;
 constexpr float kScaleSeconds = 0.35f;
 
 }  // namespace
@@ -35,28 +31,17 @@ void CalculateThings::initGame() {
   const float Lw = layerSize.width, Lh = layerSize.height;
   rightCard = selectedCard = nullptr;
   element = Utils::getRandomElement();
-  rightNumber = static_cast<int>(Random::below(kNumbers));
-  while (static_cast<int>(wrongNumbers.size()) < kWrongNumbers) {
-    const int number = static_cast<int>(Random::below(kNumbers));
-    if (number == rightNumber || std::find(wrongNumbers.begin(), wrongNumbers.end(), number) != wrongNumbers.end())
-      continue;
-    wrongNumbers.push_back(number);
-  }
-  Random::shuffleFromFront(wrongNumbers);
-
-  std::vector<SignCard*> dealt;
-  for (int i = 0; i < kCards; ++i) {
-    const int number = i < kCards - 1 ? wrongNumbers[i] : rightNumber;
+  const TaskDraw::CountTask task = TaskDraw::countThings();
+  rightNumber = task.things;
+  wrongNumbers = task.wrong;
+  for (int number : task.cards) {
     SignCard* card = SignCard::create(SignedCardType::Number, vela::to_string(number));
     card->setAnchor({0.5f, 0.5f});
     if (number == rightNumber) rightCard = card;
-    dealt.push_back(card);
+    cards.push_back(card);
   }
-  Random::shuffleFromFront(dealt);
-  for (int i = 0; i < kCards; ++i) {
-    addChildToLayer(dealt[i], {Lw * (0.1f + 0.2f * i), Lh * 0.35f}, {Lw * 0.2f, Lh * 0.2f});
-    cards.push_back(dealt[i]);
-  }
+  for (size_t i = 0; i < cards.size(); ++i)
+    addChildToLayer(cards[i], {Lw * (0.1f + 0.2f * i), Lh * 0.35f}, {Lw * 0.2f, Lh * 0.2f});
   addThings();
 
   normalScale = rightCard->scale();

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/Random.h"
 #include "core/Utils.h"
 #include "engine/NotificationCenter.h"
 #include "games/CardActions.h"
+#include "games/TaskDraw.h"
 
 FindPairLayer* FindPairLayer::create() { return engine::makeAutoreleased<FindPairLayer>(); }
 
@@ -20,13 +20,11 @@ void FindPairLayer::initGame() {
   // The pair state is shared by all cards: a game left half played must not leak into this one.
   Card::resetPairState();
   std::vector<Card*> deck;
-  for (int i = 0; i < Card::kPairsInGame; ++i) {
+  for (int face : TaskDraw::pairFaces(Card::kPairsInGame)) {
     char text[16];
-    std::snprintf(text, sizeof text, "%i", i);
-    deck.push_back(Card::create(text, i));
-    deck.push_back(Card::create(text, i));
+    std::snprintf(text, sizeof text, "%i", face);
+    deck.push_back(Card::create(text, face));
   }
-  Random::shuffleFromFront(deck);
 
   const float Vw = visibleSize.width, Vh = visibleSize.height;
   const engine::Size cell(layerSize.width * 0.2f, layerSize.height * 0.2f);

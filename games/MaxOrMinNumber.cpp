@@ -1,10 +1,10 @@
 #include "games/MaxOrMinNumber.h"
 
-#include "core/Random.h"
 #include "core/Utils.h"
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
 #include "games/CardActions.h"
+#include "games/TaskDraw.h"
 
 namespace {
 
@@ -25,14 +25,11 @@ std::string MaxOrMinNumber::getSoundNameFromNumber(const std::string& text) { re
 
 void MaxOrMinNumber::initGame() {
   const float Vw = visibleSize.width, Vh = visibleSize.height;
-  // Both numbers come from the one generator of the game, drawn independently, so equal
-  // numbers and every difference between them come up.
-  const long a = Random::below(100);
-  const long b = Random::below(100);
+  const TaskDraw::ComparePair pair = TaskDraw::compareNumbers();
 
   gapCard = addCard(SignedCardType::Sign, "?", {Vw * 0.5f, Vh * 0.7f});
-  leftNumberCard = addCard(SignedCardType::Number, vela::to_string(a), {Vw * 0.2f, Vh * 0.7f});
-  rightNumberCard = addCard(SignedCardType::Number, vela::to_string(b), {Vw * 0.8f, Vh * 0.7f});
+  leftNumberCard = addCard(SignedCardType::Number, vela::to_string(pair.left), {Vw * 0.2f, Vh * 0.7f});
+  rightNumberCard = addCard(SignedCardType::Number, vela::to_string(pair.right), {Vw * 0.8f, Vh * 0.7f});
   leftNumberCard->setSoundName(leftNumberCard->getText());
   rightNumberCard->setSoundName(rightNumberCard->getText());
 
@@ -48,7 +45,7 @@ void MaxOrMinNumber::initGame() {
     card->setFirstPoint(card->position());
     signCards.push_back(card);
   }
-  rightSign = a < b ? "<" : (a > b ? ">" : "=");
+  rightSign = pair.rightSign;
 
   engine::TouchListener listener;
   listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };

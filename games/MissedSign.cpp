@@ -1,6 +1,5 @@
 #include "games/MissedSign.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "core/Random.h"
@@ -8,12 +7,9 @@
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
 #include "games/CardActions.h"
+#include "games/TaskDraw.h"
 
 namespace {
-
-void removeSign(std::vector<std::string>& signs, const std::string& sign) {
-  signs.erase(std::remove(signs.begin(), signs.end(), sign), signs.end());
-}
 
 SignCard* firstCardAt(const engine::RefVector<SignCard>& cards, engine::Vec2 point) {
   for (SignCard* card : cards)
@@ -63,7 +59,7 @@ void MissedSign::initGame() {
   cardSize = engine::Size(firstAnswerRow.size.width * 0.18f, firstAnswerRow.size.height * 0.9f);
   cardSpacing = cardSize.width * 0.1f;
 
-  startNewGame(static_cast<MissedSignType>(Random::below(3)));
+  startNewGame(TaskDraw::signKind());
 
   engine::TouchListener listener;
   listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
@@ -84,44 +80,12 @@ void MissedSign::startNewGame(MissedSignType type) {
   gapCard = selectedCard = clickedCard = cardInGap = nullptr;
   movingCards.clear();
   clickedCards.clear();
-  std::vector<std::string> signs = getAllSigns();
-
-  std::vector<CardInfo> answers;
-  std::vector<CardInfo> task;
-  switch (type) {
-    case MissedSignType::Addition: {
-      rightSign = "+";
-      removeSign(signs, rightSign);
-      answers.emplace_back(SignedCardType::Sign, rightSign, kRightAnswerTag);
-      const int n = static_cast<int>(Random::below(20)) + 1;
-      const int b = static_cast<int>(Random::below(n));
-      const int a = n - b;
-      if (b == 0) removeSign(signs, "-");  // a - 0 = a would be right too
-      task = createTaskInfo(a, b, n);
-      break;
-    }
-    case MissedSignType::Subtraction: {
-      rightSign = "-";
-      removeSign(signs, rightSign);
-      answers.emplace_back(SignedCardType::Sign, rightSign, kRightAnswerTag);
-      const int n = static_cast<int>(Random::below(20)) + 1;
-      const int k = static_cast<int>(Random::below(n));
-      const int b = n - k - 1;
-      const int d = k + 1;
-      if (b == 0) removeSign(signs, "+");  // n + 0 = n would be right too
-      task = createTaskInfo(n, b, d);
-      break;
-    }
-    case MissedSignType::Comparison: {
-      const int a = static_cast<int>(Random::below(21));
-      const int b = static_cast<int>(Random::below(21));
-      rightSign = a == b ? "=" : (a < b ? "<" : ">");
-      removeSign(signs, rightSign);
-      answers.emplace_back(SignedCardType::Sign, rightSign, kRightAnswerTag);
-      task = createTaskInfo(a, b);
-      break;
-    }
-  }
+  const TaskDraw::SignTask drawn = TaskDraw::missingSign(type);
+  rightSign = drawn.rightSign;
+  std::vector<CardInfo> answers = {{SignedCardType::Sign, rightSign, kRightAnswerTag}};
+  for (const std::string& sign : drawn.otherSigns) answers.emplace_back(SignedCardType::Sign, sign, kOtherAnswerTag);
+  const std::vector<int>& n = drawn.numbers;
+  const std::vector<CardInfo> task = n.size() == 3 ? createTaskInfo(n[0], n[1], n[2]) : createTaskInfo(n[0], n[1]);
 
   const int t = static_cast<int>(task.size());
   rowMargin = (taskRow.size.width - t * cardSize.width - (t - 1) * cardSpacing) * 0.5f;
@@ -141,7 +105,6 @@ void MissedSign::startNewGame(MissedSignType type) {
     addChildToLayer(card, {x, taskRow.centerY}, cardSize);
   }
 
-  for (const std::string& sign : signs) answers.emplace_back(SignedCardType::Sign, sign, kOtherAnswerTag);
   Random::shuffleFromFront(answers);
   const int c = static_cast<int>(answers.size());
   const int m = (c + 1) / 2;

@@ -12,8 +12,7 @@
 #include "games/CardInfo.h"
 #include "games/GameRow.h"
 #include "games/SignCard.h"
-
-enum class MissedSignType { Addition = 0, Subtraction = 1, Comparison = 2 };
+#include "games/TaskDraw.h"
 
 class MissedSign : public AbstractMiniGame {
  public:

@@ -7,6 +7,7 @@
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Texture.h"
+#include "games/TaskDraw.h"
 
 namespace {
 
@@ -45,13 +46,7 @@ void MoveItems::addChildToLayer(engine::Node* node, engine::Vec2 position, engin
   addChild(node, childZOrder);
 }
 
-std::pair<int, int> MoveItems::chooseCounts() {
-  for (;;) {
-    const int a = int(Random::below(9)) + 1;
-    const int b = int(Random::below(9)) + 1;
-    if (a + b <= kMostItems && a <= kMostInOneZone && b <= kMostInOneZone) return {a, b};
-  }
-}
+std::pair<int, int> MoveItems::chooseCounts() { return TaskDraw::moveCounts(); }
 
 void MoveItems::initGame() {
   childZOrder = 0;
