@@ -16,6 +16,10 @@ namespace {
 const char* const kLanguageChanged = "change_language_notification_post";
 // Above everything a game adds: while answers are refused it takes every touch.
 const int kAnswerGateZ = 1000;
+const char* const kCaptionFont = "font/caption/font.fnt";
+// Share of the width a caption may take about the centre: on a 4:3 screen, what the in-game
+// menu's tab and the speaker button leave free.
+const float kCaptionRoom = 0.72f;
 
 // A missing picture has no size; leave its scale alone rather than make it infinite.
 float ratio(float wanted, float actual) { return actual > 0 ? wanted / actual : 1.0f; }
@@ -54,10 +58,9 @@ void AbstractMiniGame::prepaireLayerForGame() {
   substrate->setScaleX(ratio(W, substrate->contentSize().width));
   substrate->setScaleY(ratio(H, substrate->contentSize().height));
 
-  taskLabel = engine::Label::create("font/common_48_gray/font.fnt", "", engine::TextAlignment::Left);
+  taskLabel = engine::Label::create(kCaptionFont, "", engine::TextAlignment::Left);
   taskLabel->setAnchor({0.5f, 0.5f});
   taskLabel->setPosition({0.5f * W, 0.925f * H});
-  taskLabel->setScale(0.75f);
 
   engine::Sprite* pad = engine::Sprite::create("games/btn_ok_background.png");
   pad->setAnchor({1, 0});
@@ -157,6 +160,11 @@ void AbstractMiniGame::showTaskDescription() {
   const char* key = getDescriptionResource();
   if (!key) return;
   taskLabel->setText(LocalizationManager::getInstanse()->getStringForKey(key));
+  // Between the in-game menu's tab and the speaker: a caption wider than that room (on a 4:3
+  // screen) is drawn smaller rather than under the buttons.
+  const float width = taskLabel->contentSize().width;
+  const float room = kCaptionRoom * visibleSize.width;
+  taskLabel->setScale(width > room ? room / width : 1.0f);
 }
 
 void AbstractMiniGame::updateTaskDiscription() { showTaskDescription(); }

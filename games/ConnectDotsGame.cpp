@@ -226,6 +226,8 @@ void ConnectDotsGame::onAcceptButtonClick(engine::Object*) {
   for (ConnectDotsPoint* point : pointsArray) {
     if (point->isCheck()) continue;
     if (point->runningActionCount() > 0) return;
+    // Not joined yet: the child who thinks it is done hears so, as in the other games.
+    Utils::playRandomWrongPhrase();
     engine::ScaleBy* grow = engine::ScaleBy::create(0.35f, 2.0f);
     point->runAction(engine::Repeat::create(engine::Sequence::create({grow, grow->reverse()}), 3));
     return;

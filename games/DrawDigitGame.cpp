@@ -95,6 +95,8 @@ void DrawDigitGame::onAcceptButtonClick(engine::Object*) {
     return;
   }
   if (digitCard->runningActionCount() > 0) return;
+  // Not traced yet: the child who thinks it is done hears so, as in the other games.
+  Utils::playRandomWrongPhrase();
   engine::ScaleBy* grow = engine::ScaleBy::create(0.15f, 1.2f);
   digitCard->runAction(engine::Repeat::create(engine::Sequence::create({grow, grow->reverse()}), 3));
 }

@@ -264,9 +264,12 @@ void MissedSign::dropSelectedCard() {
     translateCardToRightPlace(selectedCard);
     if (cardInGap) translateCardBack(cardInGap);
     cardInGap = selectedCard;
+    // A sign that lands on the question mark says its name, as in comparing numbers.
+    playCardSound(getSoundNameFromSign(selectedCard->getText()));
     buttonOK_startFlickering();
   } else if (high) {
     translateCardToRightPlace(selectedCard);
+    playCardSound(getSoundNameFromSign(selectedCard->getText()));
   } else {
     translateCardBack(selectedCard);
     cardInGap = nullptr;

@@ -13,6 +13,12 @@ namespace {
 
 const char* const kContainers[] = {"games/moveItems/apple_tree.png", "games/moveItems/polka.png",
                                    "games/moveItems/aquarium_2.png"};
+const char* const kTaskSounds[] = {"games/peremesti_predmeti_yabloki.mp3", "games/peremesti_predmeti.mp3",
+                                   "games/peremesti_predmeti_ribki.mp3"};
+const char* const kCaptions[] = {"MOVE_ITEMS_APPLE_TREES", "MOVE_ITEMS", "MOVE_ITEMS_AQUARIUMS"};
+// The box an item is fitted into, as shares of the game: large enough for a small hand.
+const float kItemWidth = 0.13f, kItemHeight = 0.125f;
+const float kUpperRowY = 0.225f, kLowerRowY = 0.09f;
 
 std::vector<std::string> picturesOfScene(MoveItems::Scene scene) {
   switch (scene) {
@@ -34,9 +40,10 @@ std::vector<std::string> picturesOfScene(MoveItems::Scene scene) {
 
 MoveItems* MoveItems::create() { return engine::makeAutoreleased<MoveItems>(); }
 
-void MoveItems::playTaskSound() { Utils::playSound("games/peremesti_predmeti.mp3"); }
+// Each scene names its own place: apples on trees, cakes on shelves, fish in tanks.
+void MoveItems::playTaskSound() { Utils::playSound(kTaskSounds[static_cast<int>(scene)]); }
 
-const char* MoveItems::getDescriptionResource() { return "MOVE_ITEMS"; }
+const char* MoveItems::getDescriptionResource() { return kCaptions[static_cast<int>(scene)]; }
 
 void MoveItems::onCancelButtonClick(engine::Object*) {}
 
@@ -50,9 +57,9 @@ std::pair<int, int> MoveItems::chooseCounts() { return TaskDraw::moveCounts(); }
 
 void MoveItems::initGame() {
   childZOrder = 0;
-  const Scene scene = static_cast<Scene>(Random::below(kSceneCount));
+  const Scene drawn = static_cast<Scene>(Random::below(kSceneCount));
   const std::pair<int, int> counts = chooseCounts();
-  startNewGame(scene, counts.first, counts.second);
+  startNewGame(drawn, counts.first, counts.second);
 
   engine::TouchListener listener;
   listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
@@ -63,7 +70,7 @@ void MoveItems::initGame() {
   setTouchListener(listener);
 }
 
-void MoveItems::startNewGame(Scene scene, int countOne, int countTwo) {
+void MoveItems::startNewGame(Scene newScene, int countOne, int countTwo) {
   // Only a restarted task has anything to take away; a new game has nothing yet.
   for (MoveItemsSprite* item : itemSprites) item->removeFromParent();
   itemSprites.clear();
@@ -73,10 +80,14 @@ void MoveItems::startNewGame(Scene scene, int countOne, int countTwo) {
   selectedItem = nullptr;
 
   const float W = visibleSize.width, H = visibleSize.height;
+  scene = newScene;
+  showTaskDescription();  // the caption names this scene's place
   countForZoneOne = countOne;
   countForZoneTwo = countTwo;
   itemsCount = countOne + countTwo;
-  itemPictures = picturesOfScene(scene);
+  // One kind of item a task: two kinds of fish would invite sorting by kind instead of counting.
+  const std::vector<std::string> kinds = picturesOfScene(scene);
+  itemPictures = kinds.size() <= 1 ? kinds : std::vector<std::string>{kinds.at(size_t(Random::below(long(kinds.size()))))};
   // Decoded side by side on the workers: each load below claims its picture when ready.
   std::vector<std::string> pictures = itemPictures;
   pictures.push_back(kContainers[static_cast<int>(scene)]);
@@ -89,10 +100,10 @@ void MoveItems::startNewGame(Scene scene, int countOne, int countTwo) {
     MoveItemsSprite* item = MoveItemsSprite::create(itemPicture(scene));
     item->setAnchor({0.5f, 0.5f});
     // Two rows of five below the containers.
-    const engine::Vec2 place((0.15f + 0.15f * float(i % 5)) * W, (i < 5 ? 0.22f : 0.1f) * H);
+    const engine::Vec2 place((0.15f + 0.15f * float(i % 5)) * W, (i < 5 ? kUpperRowY : kLowerRowY) * H);
     item->setFirstItemCoordinate(place);
     itemSprites.pushBack(item);
-    addChildToLayer(item, place, {0.09f * W, 0.09f * H});
+    addChildToLayer(item, place, {kItemWidth * W, kItemHeight * H});
   }
   childZOrder = 0;
 
@@ -107,11 +118,8 @@ void MoveItems::startNewGame(Scene scene, int countOne, int countTwo) {
   addChildToLayer(labelTwo, {0.72f * W, 0.75f * H}, {0.15f * W, 0.15f * H});
 }
 
-std::string MoveItems::itemPicture(Scene scene) {
-  // Each item draws anew, so pictures may repeat; the one apple needs no draw.
-  if (itemPictures.size() <= 1) return itemPictures.empty() ? std::string() : itemPictures.front();
-  (void)scene;
-  return itemPictures.at(size_t(Random::below(long(itemPictures.size()))));
+std::string MoveItems::itemPicture(Scene) {
+  return itemPictures.empty() ? std::string() : itemPictures.front();
 }
 
 engine::Label* MoveItems::createLabelBMFont(const std::string& text) {

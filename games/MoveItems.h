@@ -37,7 +37,7 @@ class MoveItems : public AbstractMiniGame {
   // Two counts, each 1 to 6 and together at most 10, every such pair equally likely.
   static std::pair<int, int> chooseCounts();
   // Lays out a task of the scene with these counts, replacing any task before.
-  void startNewGame(Scene scene, int countOne, int countTwo);
+  void startNewGame(Scene newScene, int countOne, int countTwo);
   engine::Label* createLabelBMFont(const std::string& text);
   // Selects the item under position (the one made last, where items overlap) or none.
   MoveItemsSprite* setSelectMoveItemsSprite(engine::Vec2 position);
@@ -68,7 +68,8 @@ class MoveItems : public AbstractMiniGame {
   int countForZoneOne = 0;
   int countForZoneTwo = 0;
   int itemsCount = 0;
-  std::vector<std::string> itemPictures;       // the scene's item pictures
+  Scene scene = Scene::Shelves;                // the task's scene: its containers, items and words
+  std::vector<std::string> itemPictures;       // the one kind of item of this task
   engine::RefVector<MoveItemsSprite> itemSprites;  // in creation order; also children
   int childZOrder = 0;
   MoveItemsSprite* selectedItem = nullptr;     // the item the current touch drags

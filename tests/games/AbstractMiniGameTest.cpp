@@ -28,7 +28,7 @@ class CaptionlessGame : public AbstractMiniGame {
 
 engine::Label* caption(engine::Node* game) {
   auto labels = test_support::findAll<engine::Label>(
-      [](engine::Label* label) { return label->fontPath() == "font/common_48_gray/font.fnt"; }, game);
+      [](engine::Label* label) { return label->fontPath() == "font/caption/font.fnt"; }, game);
   return labels.empty() ? nullptr : labels.front();
 }
 

@@ -245,7 +245,7 @@ TEST_F(ConnectDotsGameTest, TheFinishedPictureFadesInAndLaterTouchesChangeNothin
   runner->step();
 }
 
-TEST_F(ConnectDotsGameTest, OKBeforeTheEndMakesTheNextDotPulseOnceAtATime) {
+TEST_F(ConnectDotsGameTest, OKBeforeTheEndEncouragesAndMakesTheNextDotPulseOnceAtATime) {
   const float scale = dot(1)->scale();
   pressOK(game);
   settle(0.35);
@@ -254,7 +254,8 @@ TEST_F(ConnectDotsGameTest, OKBeforeTheEndMakesTheNextDotPulseOnceAtATime) {
   settle(1.8);
   EXPECT_FLOAT_EQ(dot(1)->scale(), scale) << "three pulses in 2.1 s";
   EXPECT_EQ(rightAnswers, 0);
-  EXPECT_FALSE(heardAnyPlay());
+  EXPECT_EQ(timesHeard("phrases/wrong/"), 1) << "one encouragement a pulse, none for a press during it";
+  EXPECT_FALSE(heard("phrases/correct/"));
 
   stroke({1, 2});
   pressOK(game);

@@ -240,7 +240,7 @@ TEST_F(DrawDigitGameTest, ATapOnTheLastTargetIsAlreadyRightAndOKFlickersOnTheNex
   EXPECT_TRUE(heard("phrases/correct/"));
 }
 
-TEST_F(DrawDigitGameTest, OKBeforeTheEndMakesTheDigitPulseOnceAtATime) {
+TEST_F(DrawDigitGameTest, OKBeforeTheEndEncouragesAndMakesTheDigitPulseOnceAtATime) {
   const float scale = card()->scale();
   pressOK(game);
   settle(0.15);
@@ -250,7 +250,8 @@ TEST_F(DrawDigitGameTest, OKBeforeTheEndMakesTheDigitPulseOnceAtATime) {
   EXPECT_FLOAT_EQ(card()->scale(), scale) << "three pulses in 0.9 s";
   EXPECT_EQ(card()->runningActionCount(), 0);
   EXPECT_EQ(rightAnswers, 0);
-  EXPECT_FALSE(heardAnyPlay());
+  EXPECT_EQ(timesHeard("phrases/wrong/"), 1) << "one encouragement a pulse, none for a press during it";
+  EXPECT_FALSE(heard("phrases/correct/"));
 }
 
 TEST_F(DrawDigitGameTest, TheTaskIsSpokenAndHasNoCaption) {

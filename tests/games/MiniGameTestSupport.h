@@ -86,6 +86,12 @@ class MiniGameTest : public GameTest {
     return false;
   }
   bool heardAnyPlay() const { return heard(""); }
+  int timesHeard(const std::string& fragment) const {
+    int times = 0;
+    for (const std::string& line : soundLog())
+      if (line.rfind("play ", 0) == 0 && line.find(fragment) != std::string::npos) ++times;
+    return times;
+  }
 
   GameMapLayer* host = nullptr;
   int rightAnswers = 0;  // "game completed with right answer" posts seen

@@ -125,11 +125,13 @@ TEST_F(MissedSignTest, ADroppedCardGoesToTheGapOnlyFromTheLineUp) {
     newTask(MissedSignType::Addition);
     SignCard* card = rightCard();
     const Vec2 home = card->position();
+    engine::Audio::clearRecordedEvents();
     dragCard(card, {home.x + 10, dropLine() + c.aboveLine});
     settle(0.3);
     expectAt(card, c.landsInGap ? gap()->position() : home);
     EXPECT_EQ(card->zOrder(), c.landsInGap ? 1 : 0);
     EXPECT_EQ(okPulses(), c.landsInGap);
+    EXPECT_EQ(heard("signs/"), c.landsInGap) << "a sign that lands on the question mark says its name";
   }
 }
 

@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/LocalizationManager.h"
 #include "core/Random.h"
+#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "games/MoveItems.h"
 #include "tests/games/MiniGameTestSupport.h"
@@ -125,12 +127,17 @@ TEST_F(MoveItemsTest, ItemsLieInTwoRowsOfFiveAboveTwoContainersWithTheirNumbers)
     EXPECT_EQ(game->getZoneOne()->picturePath(), c.container);
     EXPECT_EQ(game->getZoneTwo()->picturePath(), c.container);
     for (size_t i = 0; i < itemCount(); ++i) {
-      const Vec2 home((0.15f + 0.15f * float(i % 5)) * visible.width, (i < 5 ? 0.22f : 0.1f) * visible.height);
+      const Vec2 home((0.15f + 0.15f * float(i % 5)) * visible.width, (i < 5 ? 0.225f : 0.09f) * visible.height);
       EXPECT_FLOAT_EQ(item(i)->position().x, home.x) << i;
       EXPECT_FLOAT_EQ(item(i)->position().y, home.y) << i;
       EXPECT_EQ(item(i)->picturePath().rfind(c.itemPrefix, 0), 0u) << item(i)->picturePath();
       EXPECT_GT(item(i)->zOrder(), game->getZoneOne()->zOrder()) << "items lie above the containers";
-      EXPECT_LE(item(i)->boundingBox().size.height, 0.09f * visible.height + 0.01f);
+      // Fitted into a box of 0.13 W by 0.125 H: one side fills it, neither runs over.
+      const engine::Size size = item(i)->boundingBox().size;
+      EXPECT_LE(size.width, 0.13f * visible.width + 0.01f);
+      EXPECT_LE(size.height, 0.125f * visible.height + 0.01f);
+      EXPECT_TRUE(size.width >= 0.13f * visible.width - 0.01f || size.height >= 0.125f * visible.height - 0.01f);
+      EXPECT_EQ(item(i)->picturePath(), item(0)->picturePath()) << "one kind of item a task";
     }
     std::vector<std::string> numbers;
     for (engine::Label* label : test_support::findAll<engine::Label>(
@@ -339,10 +346,31 @@ TEST_F(MoveItemsTest, TheItemFollowsTheFingerFromTheFirstMove) {
   runner->step();
 }
 
-TEST_F(MoveItemsTest, TheTaskIsSpokenAndCaptioned) {
-  game->playTaskSound();
-  EXPECT_TRUE(heard("games/peremesti_predmeti.mp3"));
-  EXPECT_STREQ(game->getDescriptionResource(), "MOVE_ITEMS");
+TEST_F(MoveItemsTest, EachSceneSaysAndWritesWhereTheItemsGo) {
+  struct TaskCase {
+    Scene scene;
+    const char* sound;
+    const char* caption;
+  } cases[] = {
+      {Scene::AppleTrees, "games/peremesti_predmeti_yabloki.mp3", "MOVE_ITEMS_APPLE_TREES"},
+      {Scene::Shelves, "games/peremesti_predmeti.mp3", "MOVE_ITEMS"},
+      {Scene::Aquariums, "games/peremesti_predmeti_ribki.mp3", "MOVE_ITEMS_AQUARIUMS"},
+  };
+  std::set<std::string> captions;
+  for (const TaskCase& c : cases) {
+    SCOPED_TRACE(c.caption);
+    start(c.scene, 2, 3);
+    engine::Audio::clearRecordedEvents();
+    game->playTaskSound();
+    EXPECT_TRUE(heard(c.sound));
+    EXPECT_STREQ(game->getDescriptionResource(), c.caption);
+    const std::string shown = LocalizationManager::getInstanse()->getStringForKey(c.caption);
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(test_support::findAll<engine::Label>([&](engine::Label* l) { return l->text() == shown; }, game).size(), 1u)
+        << "the caption on screen is the scene's own";
+    captions.insert(shown);
+  }
+  EXPECT_EQ(captions.size(), 3u) << "each scene has words of its own";
 }
 
 // Each scene in both sets, completed by dragging every item into its container.

@@ -26,6 +26,9 @@ FONTS = (
     ("common_48", ANDIKA_REGULAR, 48, (58, 42, 32), None, 0, TEXT_CHARSET, True),
     ("common_48_gray", ANDIKA_REGULAR, 48, (118, 112, 108), None, 0, TEXT_CHARSET, True),
     ("common_48_red", ANDIKA_REGULAR, 48, (206, 44, 40), None, 0, TEXT_CHARSET, True),
+    # The games' captions: as dark and heavy as the numbers on the cards, a third larger than
+    # the grey text they replace.
+    ("caption", ANDIKA_BOLD, 47, (74, 46, 31), None, 0, TEXT_CHARSET, True),
     ("about_title_en", ANDIKA_BOLD, 96, (240, 128, 34), (90, 56, 32), 3, TEXT_CHARSET, True),
     ("about_title_ru", ANDIKA_BOLD, 96, (240, 128, 34), (90, 56, 32), 3, TEXT_CHARSET, True),
 )
@@ -212,8 +215,12 @@ def pack(glyphs, name):
 
 # Widest line each text may have on screen, in design units at the medium size, and its scale.
 TEXT_FITS = {"ABOUT_TEXT": ("common_48", 0.7, 1000), "APPS_SHELF_GATE_TEXT": ("common_48", 0.9, 680)}
-for _key in ("COUNT_OBJECT_AND_SHOW_NUMBER", "WHAT_SIGN_MISSING", "COMPARE_NUMBERS", "FIND_THE_PAIR", "MOVE_ITEMS"):
-    TEXT_FITS[_key] = ("common_48_gray", 0.75, 950)
+# A caption stands between the in-game menu's tab and the task's speaker button; on a 4:3 screen
+# that leaves about 780 units of the game about the centre (the game is drawn at 85 %).
+CAPTION_KEYS = ("COUNT_OBJECT_AND_SHOW_NUMBER", "WHAT_SIGN_MISSING", "COMPARE_NUMBERS", "FIND_THE_PAIR",
+                "MOVE_ITEMS_APPLE_TREES", "MOVE_ITEMS", "MOVE_ITEMS_AQUARIUMS")
+for _key in CAPTION_KEYS:
+    TEXT_FITS[_key] = ("caption", 1.0, 740)
 
 
 def check_fits(name, fnt, tables):

@@ -48,7 +48,7 @@ LEAST_SPEECH = 0.3
 # Silence before and after the speech: enough not to clip an onset or a fading tail, not so much
 # that a tap feels slow to answer. The MP3 encoder adds about 0.05 s in front.
 LEAD_SECONDS = (0.03, 0.25)
-TRAIL_SECONDS = (0.02, 0.40)
+TRAIL_SECONDS = (0.02, 0.15)
 # Share of the English numbers the recogniser must hear as themselves.
 LEAST_HEARD_RIGHT = 0.95
 
@@ -159,7 +159,8 @@ def measure_all(voices, cache, jobs):
 # --- The Russian stress dictionary ---------------------------------------------------------
 
 def read_stress_dictionary(path):
-    """{word: index of its stressed vowel, or None for a word of one vowel}; '+' marks the vowel after it."""
+    """{word: index of its stressed vowel, or None for a word of one vowel or none (the preposition в)};
+    '+' marks the vowel after it."""
     name = os.path.relpath(path)
     if not os.path.isfile(path):
         raise AssetError("%s: the Russian stress dictionary is missing" % name)
@@ -170,9 +171,9 @@ def read_stress_dictionary(path):
             continue
         plain = entry.replace("+", "")
         vowels = [i for i, ch in enumerate(plain) if ch in RUSSIAN_VOWELS]
-        if entry != entry.lower() or not plain.isalpha() or not vowels or entry.count("+") > 1:
+        if entry != entry.lower() or not plain.isalpha() or entry.count("+") > (1 if vowels else 0):
             raise AssetError("%s:%d: expected one lower-case word with at most one '+', found %r" % (name, number, entry))
-        if len(vowels) == 1:
+        if len(vowels) <= 1:
             stressed = None
         else:
             at = entry.find("+")

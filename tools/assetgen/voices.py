@@ -24,7 +24,9 @@ ENGLISH_VOICE = ["flite", "-voice", "rms"]
 ENGLISH_STRETCH = 1.1
 RUSSIAN_SETUP = '(voice_msu_ru_nsh_clunits)\n'
 
-TRIM = ["silence", "1", "0.02", "-55d", "reverse", "silence", "1", "0.02", "-55d", "reverse", "pad", "0.03", "0.04"]
+# The tail is cut where the level falls under -45 dB: festival's Russian voice ends some phrases
+# with a quarter second of breath between that and -55 dB, heard as a pause before the next sound.
+TRIM = ["silence", "1", "0.02", "-55d", "reverse", "silence", "1", "0.02", "-45d", "reverse", "pad", "0.03", "0.04"]
 LAME = ["lame", "--quiet", "-m", "m", "-b", "48"]
 MIN_SECONDS = 0.25
 MIN_RMS = 0.01
