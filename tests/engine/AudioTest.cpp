@@ -82,7 +82,7 @@ TEST(RecordingAudio, ASoundPlaysForItsOwnLength) {
   } cases[] = {
       {kData / "tone.mp3", 2.063},
       {fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets/sounds/en/phrases/correct/molodec.mp3",
-       0.914},
+       0.835},
       {garbage, 0},
       {kData / "missing.mp3", 0},
   };

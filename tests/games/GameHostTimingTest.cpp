@@ -169,9 +169,12 @@ TEST_F(GameHostTimingTest, EachInputAtEachPhaseStartsOnlyWhatItMay) {
     }
     runner->advance(0.3);
     std::vector<std::string> plays = playsSince(before);
-    // A game that lands meanwhile speaks its task: that is not the input's doing.
+    // A game that lands meanwhile speaks its task, and a sign names itself as it lands on
+    // the question mark: neither is the judging's doing.
     plays.erase(std::remove_if(plays.begin(), plays.end(),
-                               [](const std::string& p) { return p.find(kTask) != std::string::npos; }),
+                               [](const std::string& p) {
+                                 return p.find(kTask) != std::string::npos || p.find("/signs/") != std::string::npos;
+                               }),
                 plays.end());
     if (c.heard) {
       ASSERT_EQ(plays.size(), 1u);
@@ -225,8 +228,9 @@ TEST_F(GameHostTimingTest, ThePraiseIsHeardWholeBeforeTheNextTaskSpeaks) {
     const size_t before = engine::Audio::recordedEvents().size();
     answerRight();
     runner->advance(6);
-    const std::vector<engine::SoundEvent> events(engine::Audio::recordedEvents().begin() + before,
-                                                 engine::Audio::recordedEvents().end());
+    std::vector<engine::SoundEvent> events;
+    for (auto e = engine::Audio::recordedEvents().begin() + before; e != engine::Audio::recordedEvents().end(); ++e)
+      if (e->path.find("/signs/") == std::string::npos) events.push_back(*e);  // the dropped sign's name
     ASSERT_EQ(events.size(), 2u);
     ASSERT_NE(events[0].path.find("phrases/correct/"), std::string::npos);
     ASSERT_NE(events[1].path.find("/games/"), std::string::npos) << "the next game's task";

@@ -111,10 +111,14 @@ for lang in ("en", "ru"):
                "22 quit"]
     plays = run(start + answers, "whole_" + lang, lang, epoch)
     kinds = [("task" if s.startswith("sounds/%s/games/" % lang) else "praise" if "/phrases/correct/" in s
-              else "encouragement" if "/phrases/wrong/" in s else "other") for _, s in plays]
-    if kinds[:4] != ["task", "encouragement", "praise", "task"]:
-        failures.append("%s: expected a task, an encouragement, a praise and the next task, heard %s" % (lang, plays))
+              else "encouragement" if "/phrases/wrong/" in s else "sign" if "/signs/" in s else "other") for _, s in plays]
+    # Each sign says its name as it lands on the question mark, before OK judges it.
+    if kinds[:6] != ["task", "sign", "encouragement", "sign", "praise", "task"]:
+        failures.append("%s: expected a task, a sign, an encouragement, a sign, a praise and the next task, heard %s"
+                        % (lang, plays))
         continue
+    plays = [p for p, kind in zip(plays, kinds) if kind != "sign"]
+    kinds = [kind for kind in kinds if kind != "sign"]
     for i, ((at, sound), kind) in enumerate(zip(plays[:3], kinds)):
         ends = speech_end(lang, sound)
         room = {"task": INSTRUCTION_SECONDS, "encouragement": ENCOURAGEMENT_SECONDS}.get(kind)
