@@ -58,7 +58,11 @@ void LocalizationManager::changeLocalTo(Local local) {
 
 Local LocalizationManager::getLocal() {
   auto& store = engine::KeyValueStore::shared();
-  if (!store.getBool(kFirstRunKey, true) || Settings::hasLanguageOfThisRun()) return Settings::getCurrentLocal();
+  // A language asked for on the command line leaves the first run unspent, so a choice
+  // made during that run must count as the end of it: the stored choice wins.
+  if (!store.getBool(kFirstRunKey, true) || Settings::hasLanguageOfThisRun() || Settings::hasChosenLanguage()) {
+    return Settings::getCurrentLocal();
+  }
   store.setBool(kFirstRunKey, false);
   return Settings::getDefaultLanguage();
 }

@@ -42,6 +42,8 @@ Local Settings::getCurrentLocal() {
   return getDefaultLanguage();
 }
 
+bool Settings::hasChosenLanguage() { return store().contains(kLanguageKey); }
+
 void Settings::setCurrentLocal(Local local) {
   languageOfThisRun = kNoLanguage;
   store().setInteger(kLanguageKey, static_cast<int>(local));

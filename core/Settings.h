@@ -14,6 +14,8 @@ class Settings {
   static Local getCurrentLocal();
   // Stores the user's choice; it also ends a language asked for on the command line.
   static void setCurrentLocal(Local local);
+  // True once the user has chosen a language (a value is stored, even a damaged one).
+  static bool hasChosenLanguage();
   // Takes the command line's language for this run (none when it named none); nothing
   // of it is stored.
   static void takeLanguageOfThisRun();

@@ -7,6 +7,8 @@
 
 #include "core/Settings.h"
 #include "core/LocalizationManager.h"
+#include "engine/ImageButton.h"
+#include "shell/AboutLayer.h"
 #include "engine/KeyValueStore.h"
 #include "engine/LaunchOptions.h"
 #include "tests/support/ShellTest.h"
@@ -109,5 +111,58 @@ TEST_F(ShellTest, TheCommandLineLanguageLastsOneRunAndStoresNothing) {
   EXPECT_EQ(Settings::getCurrentLocal(), Local::English);
   EXPECT_EQ(engine::KeyValueStore::shared().getInteger("key_setting_language", -1), 0);
 }
+
+struct RunLanguageCase {
+  const char* name;
+  const char* flag;    // the command line's language
+  const char* device;  // LANG
+  bool inGameMenu;     // the switch of the in-game menu, else the main menu's
+};
+
+class SwitchDuringARun : public ShellTest, public ::testing::WithParamInterface<RunLanguageCase> {};
+
+// On a fresh installation started with a language on the command line, the child's
+// switch must change the texts and voices too, not only the button and the saved choice.
+TEST_P(SwitchDuringARun, TheChildsChoiceWins) {
+  const RunLanguageCase& c = GetParam();
+  setenv("LANG", c.device, 1);
+  engine::setLaunchOptions(engine::LaunchOptions{c.flag});
+  launchToMenu();
+  engine::setLaunchOptions(engine::LaunchOptions{});
+  const bool wasEnglish = std::string(c.flag) == "en";
+  ASSERT_EQ(LocalizationManager::getInstanse()->getStringForKey("SOUND_PREFIX_PATH"), wasEnglish ? "en/" : "ru/");
+
+  if (c.inGameMenu) {
+    show(AboutLayer::create());
+    tap(test_support::find(1881));
+    settle();
+    tap(test_support::find(1882), 0.1f, 0.1f);  // the test pictures overlap in the middle
+  } else {
+    const char* picture = wasEnglish ? "menu/en.png" : "menu/ru.png";
+    auto buttons = test_support::findAll<engine::ImageButton>([picture](engine::ImageButton* button) {
+      return button->normalImage() && button->normalImage()->picturePath() == picture;
+    });
+    ASSERT_EQ(buttons.size(), 1u);
+    tap(buttons.front());
+  }
+
+  const Local chosen = wasEnglish ? Local::Russian : Local::English;
+  EXPECT_EQ(Settings::getCurrentLocal(), chosen);
+  EXPECT_EQ(engine::KeyValueStore::shared().getInteger("key_setting_language", -1), static_cast<int>(chosen));
+  EXPECT_EQ(LocalizationManager::getInstanse()->getStringForKey("SOUND_PREFIX_PATH"), wasEnglish ? "ru/" : "en/");
+
+  // The choice holds on the next start, with no flag.
+  restart();
+  EXPECT_EQ(LocalizationManager::getInstanse()->getStringForKey("SOUND_PREFIX_PATH"), wasEnglish ? "ru/" : "en/");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SwitchDuringARun,
+    ::testing::Values(RunLanguageCase{"EnglishOnAnEnglishDeviceByTheMainMenu", "en", "en_US.UTF-8", false},
+                      RunLanguageCase{"EnglishOnAnEnglishDeviceByTheInGameMenu", "en", "en_US.UTF-8", true},
+                      RunLanguageCase{"RussianOnARussianDeviceByTheMainMenu", "ru", "ru_RU.UTF-8", false},
+                      RunLanguageCase{"RussianOnARussianDeviceByTheInGameMenu", "ru", "ru_RU.UTF-8", true},
+                      RunLanguageCase{"RussianOnAnEnglishDeviceByTheInGameMenu", "ru", "en_US.UTF-8", true}),
+    [](const ::testing::TestParamInfo<RunLanguageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
