@@ -13,6 +13,15 @@ run_logged "Configuring" build/logs/configure.log cmake -S . -B build -DCMAKE_BU
 run_logged "Building" build/logs/build.log cmake --build build -j"$jobs"
 run_logged "Testing" build/logs/test.log bash -c "cd build && ctest --output-on-failure -j$jobs"
 grep -E 'tests passed|tests failed' build/logs/test.log
+# ctest runs every test in a process of its own; one process running them all in three
+# shuffled orders shows a test that leans on what another left behind.
+shuffled() (
+  cd build
+  export COUNT_ALONG_ASSETS="$PWD/../assets" SDL_AUDIODRIVER=dummy
+  tests/engine_tests --gtest_shuffle --gtest_repeat=3 --gtest_random_seed=1 &&
+    tests/game_tests --gtest_shuffle --gtest_repeat=3 --gtest_random_seed=1
+)
+run_logged "Testing in shuffled orders" build/logs/shuffled.log shuffled
 
 run_logged "Configuring with the sanitizers" build-asan/logs/configure.log \
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOUNT_ALONG_SANITIZE=ON -DCOUNT_ALONG_BENCH=OFF

@@ -94,19 +94,31 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(const std::string& text, const std
   return font;
 }
 
-std::shared_ptr<const BitmapFont> BitmapFont::load(const std::string& fontPath) {
+namespace {
+
+// Keyed by the file a path resolved to: both asset sets name their fonts alike
+// ("font/font.fnt") with glyphs of different sizes.
+std::unordered_map<std::string, std::shared_ptr<const BitmapFont>>& loadedFonts() {
   static auto* fonts = new std::unordered_map<std::string, std::shared_ptr<const BitmapFont>>();
-  auto found = fonts->find(fontPath);
-  if (found != fonts->end()) return found->second;
-  std::shared_ptr<const BitmapFont> font;
+  return *fonts;
+}
+
+}  // namespace
+
+std::shared_ptr<const BitmapFont> BitmapFont::load(const std::string& fontPath) {
   FileSystem& files = FileSystem::shared();
-  std::string full = files.fullPath(fontPath);
-  if (!full.empty()) {
-    if (auto text = files.readFile(fontPath)) font = parse(*text, folderOf(full), folderOf(fontPath));
-  }
-  if (font) (*fonts)[fontPath] = font;
+  const std::string full = files.fullPath(fontPath);
+  if (full.empty()) return nullptr;
+  auto& fonts = loadedFonts();
+  auto found = fonts.find(full);
+  if (found != fonts.end()) return found->second;
+  std::shared_ptr<const BitmapFont> font;
+  if (auto text = files.readFile(fontPath)) font = parse(*text, folderOf(full), folderOf(fontPath));
+  if (font) fonts[full] = font;
   return font;
 }
+
+void BitmapFont::forgetAll() { loadedFonts().clear(); }
 
 const BitmapFont::Glyph* BitmapFont::glyph(uint32_t codePoint) const {
   auto found = glyphs_.find(codePoint);

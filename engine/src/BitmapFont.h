@@ -22,6 +22,8 @@ class BitmapFont {
   // Fonts are read once per path and shared; null when the font or its page is missing
   // or the file cannot be read as a font.
   static std::shared_ptr<const BitmapFont> load(const std::string& fontPath);
+  // Drops every shared font (labels keep theirs).
+  static void forgetAll();
   // Reads the text of a .fnt; the page is looked up in pageFolder (ends with "/" or is empty).
   static std::shared_ptr<BitmapFont> parse(const std::string& text, const std::string& pageFolder,
                                            const std::string& relativeFolder);

@@ -75,6 +75,7 @@ struct FileSystemState {
   std::string root;
   bool rootKnown = false;
   std::vector<std::string> searchPaths;
+  unsigned lookupGeneration = 0;  // moves on with every change of the root or the search list
 };
 
 FileSystemState& state() {
@@ -93,6 +94,7 @@ void FileSystem::setAssetRoot(const std::string& absolutePath) {
   state().root = fs::path(absolutePath).lexically_normal().string();
   while (state().root.size() > 1 && state().root.back() == '/') state().root.pop_back();
   state().rootKnown = true;
+  ++state().lookupGeneration;
 }
 
 const std::string& FileSystem::assetRoot() const {
@@ -104,9 +106,15 @@ const std::string& FileSystem::assetRoot() const {
 
 void FileSystem::addSearchPath(const std::string& relativeFolder) {
   state().searchPaths.push_back(relativeFolder);
+  ++state().lookupGeneration;
 }
 
-void FileSystem::resetSearchPaths() { state().searchPaths.clear(); }
+void FileSystem::resetSearchPaths() {
+  state().searchPaths.clear();
+  ++state().lookupGeneration;
+}
+
+unsigned FileSystem::lookupGeneration() const { return state().lookupGeneration; }
 
 std::vector<std::string> FileSystem::searchPaths() const { return state().searchPaths; }
 

@@ -12,6 +12,7 @@
 #include "engine/HttpClient.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
+#include "engine/ProcessState.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "engine/WebView.h"
@@ -33,26 +34,15 @@ long framesFor(double seconds) {
 HeadlessRunner::HeadlessRunner() : HeadlessRunner(Options()) {}
 
 HeadlessRunner::HeadlessRunner(Options options) : options_(options) {
-  Director& director = Director::shared();
-  director.reset();
-  director.setScreenSize(Size(static_cast<float>(options_.width), static_cast<float>(options_.height)));
-  NotificationCenter::shared().reset();
-  FileSystem::shared().resetSearchPaths();
+  resetProcessState();
+  Director::shared().setScreenSize(Size(static_cast<float>(options_.width), static_cast<float>(options_.height)));
   Audio::useRecordingChannel();
-  Audio::clearRecordedEvents();
   Clock::useSimulatedTime(options_.epochSeconds);
-  HttpClient::shared().reset();
   WebView::setShowerFactory(nullptr);  // pages are recorded, never shown
 }
 
 HeadlessRunner::~HeadlessRunner() {
-  Director::shared().reset();
-  HttpClient::shared().reset();
-  AutoreleasePool::drain();
-  NotificationCenter::shared().reset();
-  TextureCache::shared().removeAll();
-  FileSystem::shared().resetSearchPaths();
-  Audio::clearRecordedEvents();
+  resetProcessState();
   Clock::useRealTime();
 }
 

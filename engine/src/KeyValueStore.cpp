@@ -230,7 +230,8 @@ void KeyValueStore::reload() { state().values.reset(); }
 void KeyValueStore::clear() {
   std::string path = filePath();
   std::error_code error;
-  fs::remove(path, error);
+  // A fresh installation has no copy of an unreadable file either.
+  for (const std::string& file : {path, path + ".corrupt", path + ".tmp"}) fs::remove(file, error);
   state().values = Values();
   state().readFrom = path;
 }

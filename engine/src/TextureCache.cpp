@@ -72,6 +72,16 @@ std::unordered_map<std::string, size_t>& spotDecodesByPath() {
   return *decodes;
 }
 
+// Relative paths name other files once the root or the search list changes (another
+// asset set): what was cached under them is dropped then.
+void dropWhenLookupsChanged() {
+  static unsigned cachedGeneration = 0;
+  const unsigned now = FileSystem::shared().lookupGeneration();
+  if (now == cachedGeneration) return;
+  cachedGeneration = now;
+  TextureCache::shared().removeAll();
+}
+
 struct Batch {
   std::vector<std::pair<std::string, std::promise<SDL_Surface*>>> pictures;  // full path, result
   std::atomic<size_t> next{0};
@@ -85,6 +95,7 @@ TextureCache& TextureCache::shared() {
 }
 
 Texture* TextureCache::load(const std::string& relativePath) {
+  dropWhenLookupsChanged();
   auto& textures = loaded();
   auto found = textures.find(relativePath);
   if (found != textures.end()) return found->second.get();
@@ -112,6 +123,7 @@ Texture* TextureCache::load(const std::string& relativePath) {
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& relativePaths) {
+  dropWhenLookupsChanged();
   freeAbandonedAndFinishedWork();
   auto batch = std::make_shared<Batch>();
   for (const std::string& relativePath : relativePaths) {
@@ -156,7 +168,10 @@ void TextureCache::removeUnused() {
   }
 }
 
-bool TextureCache::contains(const std::string& relativePath) const { return loaded().count(relativePath) > 0; }
+bool TextureCache::contains(const std::string& relativePath) const {
+  dropWhenLookupsChanged();
+  return loaded().count(relativePath) > 0;
+}
 
 size_t TextureCache::count() const { return loaded().size(); }
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "RenderTestSupport.h"
+#include "engine/FileSystem.h"
 #include "engine/Label.h"
 
 using engine::Label;
@@ -72,6 +77,39 @@ TEST_F(LabelTest, UnusableFontsGiveAnEmptyLabel) {
     scene->addChild(label);
     render_test::Frame frame;  // drawing it is harmless
   }
+}
+
+// Both asset sets name their font alike; a label takes the one its path resolves to now,
+// whichever set's font was read first in the process.
+TEST_F(LabelTest, AFontNamedAlikeInTwoSetsIsEachSetsOwn) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "count-along-fonts-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path root(pattern);
+  std::ifstream in(fs::path(render_test::dataFolder()) / "fonts/tiny.fnt");
+  const std::string tiny((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const struct Set {
+    const char* folder;
+    int lineHeight;
+  } sets[] = {{"small", 10}, {"medium", 24}};
+  for (const Set& set : sets) {
+    fs::create_directories(root / set.folder / "font");
+    std::string text = tiny;
+    text.replace(text.find("lineHeight=10"), 13, "lineHeight=" + std::to_string(set.lineHeight));
+    std::ofstream(root / set.folder / "font/font.fnt") << text;
+    fs::copy_file(fs::path(render_test::dataFolder()) / "fonts/tiny.png", root / set.folder / "font/tiny.png");
+  }
+  engine::FileSystem::shared().setAssetRoot(root.string());
+  for (const Set& set : {sets[0], sets[1], sets[0]}) {
+    SCOPED_TRACE(set.folder);
+    engine::FileSystem::shared().resetSearchPaths();
+    engine::FileSystem::shared().addSearchPath(set.folder);
+    Label* label = Label::create("font/font.fnt", "A");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->contentSize().height, set.lineHeight);
+  }
+  std::error_code ignored;
+  fs::remove_all(root, ignored);
 }
 
 }  // namespace

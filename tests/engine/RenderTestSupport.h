@@ -12,6 +12,7 @@
 #include "../../engine/src/platform/Shot.h"
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
+#include "engine/ProcessState.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
@@ -32,19 +33,14 @@ class DrawingTest : public ::testing::Test {
 
   void SetUp() override {
     savedRoot_ = engine::FileSystem::shared().assetRoot();
+    engine::resetProcessState();
     engine::FileSystem::shared().setAssetRoot(dataFolder());
-    engine::FileSystem::shared().resetSearchPaths();
-    engine::Director::shared().reset();
     engine::Director::shared().setScreenSize({kWidth, kHeight});
     engine::Director::shared().setDesignResolution({20, 15}, engine::ResolutionPolicy::FixedHeight);
-    engine::TextureCache::shared().removeAll();
   }
   void TearDown() override {
-    engine::Director::shared().reset();
-    engine::AutoreleasePool::drain();
-    engine::TextureCache::shared().removeAll();
+    engine::resetProcessState();
     engine::FileSystem::shared().setAssetRoot(savedRoot_);
-    engine::FileSystem::shared().resetSearchPaths();
   }
 
   engine::Scene* runScene() {

@@ -20,6 +20,9 @@ class FileSystem {
   void addSearchPath(const std::string& relativeFolder);  // searched in the order added
   void resetSearchPaths();
   std::vector<std::string> searchPaths() const;
+  // Changes whenever the root or the search list does: a cache keyed by relative paths
+  // holds files of one generation only.
+  unsigned lookupGeneration() const;
 
   // The full path of the first search folder that holds the file; empty when none does.
   // A full path inside the writable folder names a file the program saved there itself.

@@ -24,7 +24,7 @@ class KeyValueStore {
   std::string filePath() const;
   // Forgets what was read, so the next access reads the file again (a restart).
   void reload();
-  // Removes every value and the file (a fresh installation).
+  // Removes every value, the file and what was kept aside of it (a fresh installation).
   void clear();
 };
 

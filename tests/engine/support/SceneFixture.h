@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
+#include "engine/ProcessState.h"
 #include "engine/Scene.h"
 
 namespace enginetest {
@@ -15,15 +16,12 @@ constexpr double kFrame = 1.0 / 60.0;
 class SceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::shared().reset();
+    engine::resetProcessState();
     engine::Director::shared().setScreenSize({1280, 720});
     scene = engine::Scene::create();
     engine::Director::shared().runWithScene(scene);
   }
-  void TearDown() override {
-    engine::Director::shared().reset();
-    engine::NotificationCenter::shared().reset();
-  }
+  void TearDown() override { engine::resetProcessState(); }
   static void frames(int count, double dt = kFrame) {
     for (int i = 0; i < count; ++i) engine::Director::shared().advance(dt);
   }
