@@ -53,15 +53,21 @@ const std::vector<tagElement> kElements = {
 
 // Shuffles from the front with the shared generator and plays the first phrase; the
 // draws happen even with sound off, so the generator's sequence does not depend on it.
-void playShuffledFirst(std::vector<std::string> phrases) {
+// Whether the sound started last is an encouragement of a wrong answer.
+bool lastSoundEncourages = false;
+
+std::string shuffledFirst(std::vector<std::string> phrases) {
   Random::shuffleFromFront(phrases);
-  Utils::playSound(phrases.front());
+  return phrases.front();
 }
+
+void playShuffledFirst(const std::vector<std::string>& phrases) { Utils::playSound(shuffledFirst(phrases)); }
 
 }  // namespace
 
 unsigned Utils::playSound(const std::string& name) {
   if (!Settings::isSoundEnabled()) return 0;
+  lastSoundEncourages = false;
   std::string prefix = LocalizationManager::getInstanse()->getStringForKey("SOUND_PREFIX_PATH");
   std::string fullPath = engine::FileSystem::shared().fullPath(prefix + name);
   // Starting a sound ends the one before, found or not: a missing recording must not
@@ -86,8 +92,18 @@ void Utils::playRandomCorrectPhrase() {
 }
 
 void Utils::playRandomWrongPhrase() {
-  playShuffledFirst(kWrongPhrases);
+  const std::string phrase = shuffledFirst(kWrongPhrases);
+  // One phrase per wrong answer: a quick second OK on it must not cut the first phrase
+  // off with another.
+  if (!isWrongAnswerBeingEncouraged()) {
+    playSound(phrase);
+    lastSoundEncourages = Settings::isSoundEnabled();
+  }
   engine::NotificationCenter::shared().post(kWrongAnswerEncouraged, nullptr);
+}
+
+bool Utils::isWrongAnswerBeingEncouraged() {
+  return lastSoundEncourages && engine::Audio::channel().isPlaying();
 }
 
 tagElement Utils::getRandomElement() {

@@ -31,9 +31,12 @@ class Utils {
   static void playRandomCorrectPhrase();
   static constexpr const char* kRightAnswerPraised = "right answer praised";
   // Also posts kWrongAnswerEncouraged (with no object), with sound on or off, so the game
-  // on screen can show the child a wrong answer that nobody hears.
+  // on screen can show the child a wrong answer that nobody hears. While the phrase of
+  // the wrong answer before is still heard, no other starts (the draw still happens).
   static void playRandomWrongPhrase();
   static constexpr const char* kWrongAnswerEncouraged = "wrong answer encouraged";
+  // True while that encouragement is still heard: nothing has cut or followed it.
+  static bool isWrongAnswerBeingEncouraged();
 
   // One of the eleven kinds, drawn from the shared generator.
   static tagElement getRandomElement();
