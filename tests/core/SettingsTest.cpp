@@ -126,7 +126,7 @@ class SwitchDuringARun : public ShellTest, public ::testing::WithParamInterface<
 TEST_P(SwitchDuringARun, TheChildsChoiceWins) {
   const RunLanguageCase& c = GetParam();
   setenv("LANG", c.device, 1);
-  engine::setLaunchOptions(engine::LaunchOptions{c.flag});
+  engine::setLaunchOptions(engine::LaunchOptions{{{"--lang", c.flag}}});
   launchToMenu();
   engine::setLaunchOptions(engine::LaunchOptions{});
   const bool wasEnglish = std::string(c.flag) == "en";
