@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/ScreenRegistry.h"
+#include "core/ParentalGate.h"
 #include "core/Random.h"
 #include "core/Settings.h"
 #include "engine/Clock.h"
@@ -48,6 +49,7 @@ bool AppDelegate::didFinishLaunching() {
   Random::seed(engine::Clock::wholeSecondsNow());
   Settings::takeLanguageOfThisRun();
   registerScreens();
+  ParentalGate::forgetFailures();  // a gate locked by an earlier run's failures is not locked here
   showTitle();
   engine::NotificationCenter& center = engine::NotificationCenter::shared();
   center.removeAllObservations(this);

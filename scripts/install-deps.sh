@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-  rapidjson-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  rapidjson-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   libwebkit2gtk-4.1-0)  # the apps shelf's page view, opened at run time
 tool_packages=(festival festvox-ru flite sox libsox-fmt-mp3 lame ffmpeg pocketsphinx
   pocketsphinx-en-us librsvg2-bin python3 python3-cairo python3-pil python3-fonttools fonts-sil-andika xvfb

@@ -1,5 +1,6 @@
 #include "shelf/AppsShelf.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/LocalizationManager.h"
@@ -20,7 +21,11 @@ namespace {
 
 const engine::Color3 kFillColour{52, 98, 112};
 const float kSlideSeconds = 0.2f;
-const float kIconScale = 0.6f;
+// The icon fits a square of this share of the screen's height whatever its pixel size:
+// the shipped 220-pixel picture at the medium size shows at 0.6 of its size, as it always
+// did, and a large download can never cover the menu.
+const float kIconBoxShareOfHeight = 0.171875f;
+const uint8_t kLockedIconOpacity = 110;
 const float kCloseButtonMargin = 10;
 const int kGateZ = 200;
 const char* const kLanguageNotification = "change_language_notification_post";
@@ -125,16 +130,30 @@ void AppsShelf::createMoreGamesButtonWithPath(const std::string& path) {
   engine::ImageButton* button =
       engine::ImageButton::create(path, path, [this](engine::ImageButton*) { showParentalGate(); });
   if (!button || button->contentSize().width <= 0 || button->contentSize().height <= 0) return;
+  const engine::Size pictureSize = button->contentSize();
+  const float box = contentSize().height * kIconBoxShareOfHeight;
   button->setAnchor(engine::Vec2(0, 0));
-  button->setScale(kIconScale);
+  button->setScale(std::min(box / pictureSize.width, box / pictureSize.height));
   button->setPosition(engine::Vec2(0, 0));
 
   if (iconMenu) iconMenu->removeFromParent();
   iconMenu = engine::Menu::create({button});
-  iconMenu->setContentSize(button->contentSize());
+  iconMenu->setContentSize(pictureSize);
   iconMenu->setAnchor(engine::Vec2(0, 0));
   iconMenu->setPosition(engine::Vec2(0, 0));
   hostLayer()->addChild(iconMenu, kIconMenuZ);
+  iconButton = button;
+  showLock();
+}
+
+void AppsShelf::showLock() {
+  if (!iconButton) return;
+  if (!ParentalGate::isLocked()) {
+    iconButton->setOpacity(255);
+    return;
+  }
+  iconButton->setOpacity(kLockedIconOpacity);
+  scheduleOnce([this] { showLock(); }, static_cast<float>(ParentalGate::lockedSecondsLeft()));
 }
 
 void AppsShelf::showParentalGate() {
@@ -150,6 +169,7 @@ void AppsShelf::gateDecided(bool passed) {
   if (gate) gate->removeFromParent();
   gate = nullptr;
   state_ = State::Hidden;
+  showLock();
   if (passed) createWebView();
 }
 
@@ -210,6 +230,7 @@ void AppsShelf::updateAppsIcon() {
   if (!canAct() || (!iconMenu && iconRequest == 0)) return;
   if (iconMenu) iconMenu->removeFromParent();
   iconMenu = nullptr;
+  iconButton = nullptr;
   showAppsShelfIconWithMenuLayer();  // drops the old language's download first
 }
 

@@ -60,6 +60,7 @@ class AppsShelf : public engine::ColorLayer, public MenuDecoration {
 
  private:
   void gateDecided(bool passed);
+  void showLock();  // the icon dims while the gates are locked
   void dropIconRequest();
   engine::Node* hostLayer() const { return parent(); }
   // Before it enters (while the menu builds) and on screen; never after it left.
@@ -68,6 +69,7 @@ class AppsShelf : public engine::ColorLayer, public MenuDecoration {
   State state_ = State::Hidden;
   bool left = false;  // it left the screen: call-backs that still come do nothing
   engine::Menu* iconMenu = nullptr;      // child of the host; null while no icon is shown
+  engine::ImageButton* iconButton = nullptr;  // in iconMenu
   engine::WebView* webView = nullptr;    // child while the panel is open
   engine::Menu* closeMenu = nullptr;     // child while the panel is open
   ParentalGate* gate = nullptr;          // child while the gate asks

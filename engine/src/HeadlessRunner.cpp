@@ -107,7 +107,8 @@ void HeadlessRunner::touchDownAt(Vec2 world) { Director::shared().dispatchTouchB
 void HeadlessRunner::touchMoveAt(Vec2 world) { Director::shared().dispatchTouchMoved(kTouchId, world); }
 void HeadlessRunner::touchUpAt(Vec2 world) { Director::shared().dispatchTouchEnded(kTouchId, world); }
 
-void HeadlessRunner::pressBack() { Director::shared().dispatchKeyReleased(Key::Back); }
+void HeadlessRunner::pressBack() { pressKey(Key::Back); }
+void HeadlessRunner::pressKey(Key key) { Director::shared().dispatchKeyReleased(key); }
 
 bool HeadlessRunner::waitForDownloads(double maxSeconds) { return HttpClient::shared().waitUntilIdle(maxSeconds); }
 

@@ -23,6 +23,22 @@ bool parseNumber(const std::string& word, double& value) {
   return end == word.c_str() + word.size() && std::isfinite(value);
 }
 
+// back, a digit 0 to 9, backspace or enter.
+bool parseKey(const std::string& word, Key& key) {
+  if (word.size() == 1 && word[0] >= '0' && word[0] <= '9') {
+    key = keyOfDigit(word[0] - '0');
+    return true;
+  }
+  const std::pair<const char*, Key> named[] = {{"back", Key::Back}, {"backspace", Key::Backspace}, {"enter", Key::Enter}};
+  for (const auto& [name, value] : named) {
+    if (word == name) {
+      key = value;
+      return true;
+    }
+  }
+  return false;
+}
+
 struct VerbShape {
   const char* name;
   ScriptStep::Verb verb;
@@ -32,7 +48,7 @@ struct VerbShape {
 
 const VerbShape kVerbs[] = {
     {"tap", ScriptStep::Verb::Tap, 2, false},   {"drag", ScriptStep::Verb::Drag, 5, false},
-    {"key", ScriptStep::Verb::KeyBack, 0, false}, {"shot", ScriptStep::Verb::Shot, 0, true},
+    {"key", ScriptStep::Verb::Key, 0, false}, {"shot", ScriptStep::Verb::Shot, 0, true},
     {"tree", ScriptStep::Verb::Tree, 0, true},  {"quit", ScriptStep::Verb::Quit, 0, false},
 };
 
@@ -54,12 +70,12 @@ bool parseLine(const std::vector<std::string>& words, int line, ScriptStep& step
   }
   if (!shape) return fail(error, line, "unknown verb " + quoteForMessage(words[1]));
   step.verb = shape->verb;
-  size_t expected = 2 + shape->numbers + (shape->file ? 1 : 0) + (shape->verb == ScriptStep::Verb::KeyBack ? 1 : 0);
+  size_t expected = 2 + shape->numbers + (shape->file ? 1 : 0) + (shape->verb == ScriptStep::Verb::Key ? 1 : 0);
   if (words.size() != expected) {
     return fail(error, line, std::string(shape->name) + " takes " + std::to_string(expected - 2) + " argument(s)");
   }
-  if (shape->verb == ScriptStep::Verb::KeyBack && words[2] != "back") {
-    return fail(error, line, "unknown key " + quoteForMessage(words[2]));
+  if (shape->verb == ScriptStep::Verb::Key && !parseKey(words[2], step.key)) {
+    return fail(error, line, "unknown key " + quoteForMessage(words[2]) + " (expected back, 0 to 9, backspace or enter)");
   }
   for (int i = 0; i < shape->numbers; ++i) {
     if (!parseNumber(words[2 + i], step.numbers[i])) return fail(error, line, "bad number " + quoteForMessage(words[2 + i]));
@@ -128,8 +144,8 @@ bool runScriptSteps(HeadlessRunner& runner, const std::vector<ScriptStep>& steps
         runner.drag(static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]),
                     static_cast<float>(n[3]), n[4]);
         break;
-      case ScriptStep::Verb::KeyBack:
-        runner.pressBack();
+      case ScriptStep::Verb::Key:
+        runner.pressKey(step.key);
         break;
       case ScriptStep::Verb::Shot:
         if (!runner.saveShot(step.file)) {

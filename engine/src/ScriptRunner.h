@@ -6,17 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
+
 namespace engine {
 
 class HeadlessRunner;
 
 struct ScriptStep {
-  enum class Verb { Tap, Drag, KeyBack, Shot, Tree, Quit };
+  enum class Verb { Tap, Drag, Key, Shot, Tree, Quit };
   int line = 0;
   double time = 0;
   Verb verb = Verb::Quit;
   double numbers[5] = {};  // tap: x y; drag: x1 y1 x2 y2 seconds
   std::string file;  // shot, tree
+  Key key = Key::Back;  // key
 };
 
 // False with "script line N: ..." in error when a line cannot be read.

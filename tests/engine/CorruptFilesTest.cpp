@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "support/EncodedPictures.h"
 #include "support/HostilePictures.h"
 #include "engine/Audio.h"
 #include "engine/Label.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/PictureCheck.h"
+#include "support/EncodedPictures.h"
 #include "support/HostilePictures.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/PictureFile.h"
+#include "support/EncodedPictures.h"
 #include "support/HostilePictures.h"
 
 namespace {

@@ -50,6 +50,7 @@ TEST_F(ScriptTest, ABadLineIsReportedByNumberBeforeAnythingRuns) {
       {"0 drag 0 0 1 1\n", "line 1"},
       {"0 drag 0 0 1 1 -2\n", "line 1"},
       {"0 key home\n", "line 1"},
+      {"0 key 10\n", "line 1"},
       {"0 key\n", "line 1"},
       {"0 shot\n", "line 1"},
       {"0 tree a.json b.json\n", "line 1"},
@@ -116,6 +117,7 @@ TEST_F(ScriptTest, TheRunEndsAtQuitOrWhenTheApplicationEnds) {
       {"1 key back\n2 tap 0.5 0.5\n", true, {"back"}, 1.0},
       {"1 key back\n2 tap 0.5 0.5\n", false, {"back", "began", "ended"}, 2.0 + HeadlessRunner::kFrame},
       {"", false, {}, 0.0},
+      {"1 key 7\n1 key 0\n1.5 key backspace\n2 key enter\n", false, {"digit 7", "digit 0", "backspace", "enter"}, 2.0},
   };
   for (const Case& c : cases) {
     HeadlessRunner runner;

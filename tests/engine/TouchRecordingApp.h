@@ -36,6 +36,9 @@ class TouchRecordingApp : public engine::Application {
     listener.onEnded = [this](const engine::Touch& t) { record("ended", t.location); };
     pad->setTouchListener(listener);
     pad->setKeyListener([this](engine::Key key) {
+      if (engine::digitOfKey(key) >= 0) record(kDigitNames[engine::digitOfKey(key)], {});
+      if (key == engine::Key::Backspace) record("backspace", {});
+      if (key == engine::Key::Enter) record("enter", {});
       if (key != engine::Key::Back) return;
       record("back", {});
       engine::Audio::channel().stop();
@@ -49,6 +52,8 @@ class TouchRecordingApp : public engine::Application {
   void didEnterBackground() override { engine::Director::shared().stopFrameLoop(); }
   void willEnterForeground() override { engine::Director::shared().startFrameLoop(); }
 
+  static constexpr const char* kDigitNames[] = {"digit 0", "digit 1", "digit 2", "digit 3", "digit 4",
+                                                 "digit 5", "digit 6", "digit 7", "digit 8", "digit 9"};
   void record(const char* what, engine::Vec2 at) {
     seen.push_back({what, at, engine::Director::shared().elapsedSeconds()});
   }

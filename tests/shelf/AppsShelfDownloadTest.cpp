@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "engine/Director.h"
 #include "engine/Texture.h"
+#include "support/HostilePictures.h"
 #include "tests/shelf/ShelfTest.h"
 
 namespace {
@@ -69,8 +70,55 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrivalCase{"NotAPicture", Route::answer(200, "<html>a captive portal</html>"), false, false},
                       ArrivalCase{"HugeBody", Route::answer(200, std::string(3 << 20, 'x')), false, false},
                       ArrivalCase{"HugeBodyInChunks", Route::answer(200, std::string(3 << 20, 'x')).inChunks(), false,
-                                  false}),
+                                  false},
+                      // Bodies that posed as pictures: an SVG behind a JPEG frame header (it once
+                      // crashed every game that opened the menu), a JPEG header asking for
+                      // 26982 x 29039, a picture one pixel over the cap, and other formats.
+                      ArrivalCase{"SvgBehindAJpegFrameHeader", Route::answer(200, hostile_pictures::svgBehindJpegHeader(23200)),
+                                  false, false},
+                      ArrivalCase{"JpegHeaderAskingForGigabytes",
+                                  Route::answer(200, hostile_pictures::jpegHeader(26982, 29039) + std::string(1700, 'U')),
+                                  false, false},
+                      ArrivalCase{"OnePixelOverTheCap", Route::answer(200, hostile_pictures::png(4097, 1)), false, false},
+                      ArrivalCase{"Xcf", Route::answer(200, hostile_pictures::xcfHeader()), false, false},
+                      ArrivalCase{"Bmp", Route::answer(200, hostile_pictures::bmpHeader()), false, false}),
     [](const ::testing::TestParamInfo<ArrivalCase>& info) { return std::string(info.param.name); });
+
+struct FitCase {
+  const char* name;
+  unsigned width, height;
+};
+
+class IconFits : public ShelfTest, public ::testing::WithParamInterface<FitCase> {};
+
+// Whatever its pixel size, the icon fits one square at the lower left, and the menu's own
+// buttons still answer as before.
+TEST_P(IconFits, ItsBoxAndLeavesTheMenuFree) {
+  server.route("/icon_en.png", Route::answer(200, hostile_pictures::png(GetParam().width, GetParam().height)));
+  launchToShelf();
+  stepUntilDownloaded();
+  ASSERT_NE(icon(), nullptr);
+  const float box = engine::Director::shared().visibleSize().height * 0.171875f;
+  const engine::Vec2 low = icon()->convertToWorld(engine::Vec2(0, 0));
+  const engine::Vec2 high = icon()->convertToWorld(engine::Vec2(icon()->contentSize().width, icon()->contentSize().height));
+  EXPECT_EQ(low, engine::Vec2(0, 0));
+  EXPECT_LE(high.x, box + 0.01f);
+  EXPECT_LE(high.y, box + 0.01f);
+  EXPECT_NEAR(std::max(high.x, high.y), box, 0.01f);
+
+  engine::ImageButton* games = buttonShowing("menu/main_button_3.png");
+  ASSERT_NE(games, nullptr);
+  tap(games);
+  EXPECT_EQ(gate(), nullptr);
+  EXPECT_EQ(shelf() ? shelf()->state() : AppsShelf::State::Hidden, AppsShelf::State::Hidden);
+  settle(1);
+  EXPECT_EQ(test_support::find<MenuLayer>(), nullptr);  // the games opened
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, IconFits,
+                         ::testing::Values(FitCase{"AsLargeAsAllowed", 4096, 4096}, FitCase{"Wide", 4000, 40},
+                                           FitCase{"Tall", 40, 4000}, FitCase{"Tiny", 8, 8}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ShelfTest, TheIconFollowsTheLanguageAndTheNewPictureReplacesTheOld) {
   launchToShelf();

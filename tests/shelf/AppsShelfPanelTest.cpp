@@ -31,7 +31,7 @@ TEST_P(GrownUpPasses, AndThePanelSlidesUpWithThePageAboveTheCloseButtonsStrip) {
   launchToShelf();
   if (GetParam().russian) switchLanguage();
   openGate();
-  EXPECT_EQ(askedDigits().size(), 3u);
+  EXPECT_EQ(askedFactors().size(), 2u);
   engine::Audio::clearRecordedEvents();
   passGate();
   EXPECT_TRUE(test_support::soundLog().empty());  // nothing is spoken: it would answer itself
@@ -62,7 +62,15 @@ TEST_P(GrownUpPasses, AndThePanelSlidesUpWithThePageAboveTheCloseButtonsStrip) {
 INSTANTIATE_TEST_SUITE_P(Languages, GrownUpPasses, ::testing::Values(LanguageCase{"English", false}, LanguageCase{"Russian", true}),
                          [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
-enum class GateEnding { WrongKey, RightKeysInTheWrongOrder, TapBesideTheCard, Back, TapOnTheCardBetweenKeys };
+enum class GateEnding {
+  WrongAnswer,
+  MoreDigitsThanAnyAnswer,
+  TapBesideTheCard,
+  Back,
+  TapOnTheCardBetweenKeys,
+  TickWithNothingTyped,
+  RightDigitsWithoutTheTick
+};
 
 struct GateCase {
   const char* name;
@@ -75,21 +83,16 @@ class GateHolds : public ShelfTest, public ::testing::WithParamInterface<GateCas
 TEST_P(GateHolds, AndReturnsToTheMenuWithoutThePage) {
   launchToShelf();
   openGate();
-  const std::vector<int> asked = askedDigits();
+  const std::string right = rightAnswer();
+  ASSERT_EQ(right.size(), 2u);
   const engine::Size screen = engine::Director::shared().visibleSize();
   switch (GetParam().ending) {
-    case GateEnding::WrongKey:
-      for (int digit = 1; digit <= 9; ++digit) {
-        if (digit != asked[0]) {
-          tap(key(digit));
-          break;
-        }
-      }
+    case GateEnding::WrongAnswer:
+      typeOnPad(std::to_string(std::stoi(right) + 1));
+      tap(enterKey());
       break;
-    case GateEnding::RightKeysInTheWrongOrder:
-      tap(key(asked[1]));
-      if (gate()) tap(key(asked[0]));
-      if (gate()) tap(key(asked[2]));
+    case GateEnding::MoreDigitsThanAnyAnswer:
+      typeOnPad(right + "0");
       break;
     case GateEnding::TapBesideTheCard:
       runner->tapAt(engine::Vec2(screen.width * 0.04f, screen.height * 0.5f));
@@ -105,6 +108,12 @@ TEST_P(GateHolds, AndReturnsToTheMenuWithoutThePage) {
       tap(card, 0.08f, 0.08f);
       break;
     }
+    case GateEnding::TickWithNothingTyped:
+      tap(enterKey());
+      break;
+    case GateEnding::RightDigitsWithoutTheTick:
+      typeOnPad(right);
+      break;
   }
   runner->step();
   EXPECT_EQ(gate() != nullptr, GetParam().gateStays);
@@ -113,21 +122,24 @@ TEST_P(GateHolds, AndReturnsToTheMenuWithoutThePage) {
   EXPECT_NE(test_support::find<MenuLayer>(), nullptr);
   EXPECT_FALSE(runner->ended());
   if (!GetParam().gateStays) {
-    openGate();  // and it can be asked again, with new numbers
-    EXPECT_EQ(askedDigits().size(), 3u);
+    openGate();  // and it can be asked again
+    EXPECT_EQ(askedFactors().size(), 2u);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GateHolds,
-    ::testing::Values(GateCase{"WrongKey", GateEnding::WrongKey, false},
-                      GateCase{"RightKeysInTheWrongOrder", GateEnding::RightKeysInTheWrongOrder, false},
+    ::testing::Values(GateCase{"WrongAnswer", GateEnding::WrongAnswer, false},
+                      GateCase{"MoreDigitsThanAnyAnswer", GateEnding::MoreDigitsThanAnyAnswer, false},
                       GateCase{"TapBesideTheCard", GateEnding::TapBesideTheCard, false},
                       GateCase{"Back", GateEnding::Back, false},
-                      GateCase{"TapOnTheCardBetweenKeysIsOnlyASlip", GateEnding::TapOnTheCardBetweenKeys, true}),
+                      GateCase{"TapOnTheCardBetweenKeysIsOnlyASlip", GateEnding::TapOnTheCardBetweenKeys, true},
+                      GateCase{"TickWithNothingTypedIsOnlyASlip", GateEnding::TickWithNothingTyped, true},
+                      GateCase{"RightDigitsWaitForTheTick", GateEnding::RightDigitsWithoutTheTick, true}),
     [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
 
-// A child who taps anywhere, ten thousand times, and gets the gate back whenever it closes.
+// A child who taps anywhere, ten thousand times, and gets the gate back whenever it closes
+// (waiting out the lock when its wrong answers set it).
 TEST_F(ShelfTest, TenThousandRandomTapsNeverOpenThePanel) {
   launchToShelf();
   openGate();
@@ -138,11 +150,14 @@ TEST_F(ShelfTest, TenThousandRandomTapsNeverOpenThePanel) {
   std::vector<engine::ImageButton*> keys;  // of the gate on screen
   auto findKeys = [&] {
     keys.clear();
-    for (int digit = 1; digit <= 9; ++digit) keys.push_back(key(digit));
+    for (int digit = 0; digit <= 9; ++digit) keys.push_back(key(digit));
+    keys.push_back(eraseKey());
+    keys.push_back(enterKey());
   };
   findKeys();
   for (int i = 0; i < 10000; ++i) {
     if (!gate()) {
+      if (ParentalGate::isLocked()) runner->advance(ParentalGate::lockedSecondsLeft() + 0.1);
       tap(icon());
       ++gatesShown;
       findKeys();

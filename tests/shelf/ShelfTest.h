@@ -136,31 +136,47 @@ class ShelfTest : public test_support::GameTest {
     ASSERT_EQ(shelf()->state(), AppsShelf::State::Gate);
   }
   ParentalGate* gate() { return test_support::find<ParentalGate>(); }
-  // The digits the gate asks for, read from its words as a grown-up reads them.
-  std::vector<int> askedDigits() {
+  // The two numbers the gate multiplies, read from its words as a grown-up reads them:
+  // every number word of the table found in the red line, in the order they stand.
+  std::vector<int> askedFactors() {
     std::vector<std::string> names;
     std::istringstream table(LocalizationManager::getInstanse()->getStringForKey("APPS_SHELF_NUMBER_WORDS"));
     for (std::string word; std::getline(table, word, ',');) names.push_back(word);
-    std::vector<int> digits;
+    std::vector<int> factors;
     for (engine::Label* label : test_support::findAll<engine::Label>(nullptr, gate())) {
       if (label->fontPath() != "font/common_48_red/font.fnt") continue;
-      std::istringstream words(label->text());
-      for (std::string word; std::getline(words, word, ',');) {
-        word.erase(0, word.find_first_not_of(' '));
+      std::string text = label->text();
+      for (char& c : text) {
+        if (c == '?' || c == ',') c = ' ';
+      }
+      std::istringstream words(text);
+      for (std::string word; words >> word;) {
         auto found = std::find(names.begin(), names.end(), word);
-        digits.push_back(found == names.end() ? -1 : static_cast<int>(found - names.begin()));
+        if (found != names.end()) factors.push_back(static_cast<int>(found - names.begin()));
       }
     }
-    return digits;
+    return factors;
+  }
+  std::string rightAnswer() {
+    const std::vector<int> factors = askedFactors();
+    return factors.size() == 2 ? std::to_string(factors[0] * factors[1]) : "";
   }
   engine::ImageButton* key(int digit) { return test_support::find<engine::ImageButton>(ParentalGate::kKeyTagBase + digit, gate()); }
-  void passGate() {
-    std::vector<int> digits = askedDigits();
-    ASSERT_EQ(digits.size(), static_cast<size_t>(ParentalGate::kNumbersAsked));
-    for (int digit : digits) {
-      ASSERT_NE(key(digit), nullptr) << digit;
-      tap(key(digit));
+  engine::ImageButton* eraseKey() { return test_support::find<engine::ImageButton>(ParentalGate::kEraseKeyTag, gate()); }
+  engine::ImageButton* enterKey() { return test_support::find<engine::ImageButton>(ParentalGate::kEnterKeyTag, gate()); }
+  // Taps the digits of answer on the pad (without the tick).
+  void typeOnPad(const std::string& answer) {
+    for (char c : answer) {
+      ASSERT_NE(key(c - '0'), nullptr) << c;
+      tap(key(c - '0'));
     }
+  }
+  void passGate() {
+    const std::string answer = rightAnswer();
+    ASSERT_EQ(answer.size(), 2u);
+    typeOnPad(answer);
+    ASSERT_NE(enterKey(), nullptr);
+    tap(enterKey());
   }
   // From the menu to the open panel, through the gate.
   void openPanel() {

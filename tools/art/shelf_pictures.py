@@ -103,6 +103,23 @@ def key_content(ox, oy):
     return ""
 
 
+def erase_content(ox, oy):
+    """A key that takes the last digit back: an arrow pointing left with a cross in its tail."""
+    cx, cy = ox + 52, oy + 46
+    outline = "M%s %s L%s %s L%s %s L%s %s L%s %s Z" % tuple(f(v) for v in (
+        cx - 34, cy, cx - 14, cy - 22, cx + 32, cy - 22, cx + 32, cy + 22, cx - 14, cy + 22))
+    cross = "M%s %s L%s %s M%s %s L%s %s" % tuple(f(v) for v in (
+        cx - 2, cy - 9, cx + 16, cy + 9, cx + 16, cy - 9, cx - 2, cy + 9))
+    return path(outline, WHITE, INK, 5) + path(cross, "none", INK, 6)
+
+
+def enter_content(ox, oy):
+    """The key that gives the answer: a tick."""
+    cx, cy = ox + 52, oy + 46
+    tick = "M%s %s L%s %s L%s %s" % tuple(f(v) for v in (cx - 28, cy + 2, cx - 8, cy + 22, cx + 30, cy - 20))
+    return path(tick, "none", INK, 20) + path(tick, "none", WHITE, 10)
+
+
 def main():
     defs, body = button(220, 220, PINK, False, icon_content, margin=8, edge=14, radius=48,
                         gid="i", card_inset=14)
@@ -118,10 +135,13 @@ def main():
     w, h, defs, body = gate_card()
     write_svg("appsShelf/gate_panel.svg", w, h, body, defs)
 
-    for pressed in (False, True):
-        defs, body = button(116, 116, PURPLE, pressed, key_content, margin=6, edge=10, radius=26,
-                            gid="k", card_inset=12)
-        write_svg("appsShelf/gate_key%s.svg" % ("_push" if pressed else ""), 116, 116, body, defs)
+    for name, colour, content in (("", PURPLE, key_content), ("_erase", CORAL, erase_content),
+                                  ("_enter", GRASS, enter_content)):
+        for pressed in (False, True):
+            defs, body = button(116, 116, colour, pressed, content, margin=6, edge=10, radius=26,
+                                gid="k", card_inset=12)
+            write_svg("appsShelf/gate_key%s%s.svg" % (name, "_push" if pressed else ""), 116, 116, body,
+                      defs)
 
 
 if __name__ == "__main__":

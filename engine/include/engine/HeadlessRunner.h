@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Geometry.h"
+#include "engine/Input.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ class HeadlessRunner {
   void touchMoveAt(Vec2 world);
   void touchUpAt(Vec2 world);
   void pressBack();
+  void pressKey(Key key);  // a key pressed and released
   // Waits in real time, up to maxSeconds, for the downloads under way; their call-backs
   // run as they finish. True when none is left. The script player does this before
   // every step, so a scripted run sees what arrived.

@@ -26,7 +26,15 @@ struct TouchListener {
   bool swallowsTouches = false;
 };
 
-// Escape on a keyboard and the platform's Back button share one code.
-enum class Key { Back, Other };
+// Escape on a keyboard and the platform's Back button share one code. The digits (of the
+// main row and of the keypad alike), Backspace and Enter are for typing answers.
+enum class Key { Back, Other, Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Backspace, Enter };
+
+// 0 to 9 for a digit key, -1 for any other.
+inline int digitOfKey(Key key) {
+  const int offset = static_cast<int>(key) - static_cast<int>(Key::Digit0);
+  return offset >= 0 && offset <= 9 ? offset : -1;
+}
+inline Key keyOfDigit(int digit) { return static_cast<Key>(static_cast<int>(Key::Digit0) + digit); }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -31,6 +32,28 @@
 namespace engine {
 
 namespace {
+
+// The keys the game answers: Back, and the digits, Backspace and Enter for typed answers.
+std::optional<Key> gameKey(SDL_Keycode code) {
+  if (code >= SDLK_0 && code <= SDLK_9) return keyOfDigit(code - SDLK_0);
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return keyOfDigit(1 + (code - SDLK_KP_1));
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Back;
+    case SDLK_KP_0:
+      return Key::Digit0;
+    case SDLK_BACKSPACE:
+    case SDLK_KP_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    default:
+      return std::nullopt;
+  }
+}
 
 constexpr int kMostCatchUpFrames = 5;  // after a stall, skip time rather than fast-forward
 constexpr double kSoundEndPollSeconds = 0.1;
@@ -187,9 +210,7 @@ void DesktopPlatform::handle(const SDL_Event& event) {
       Director::shared().invalidate();  // exposed, resized: the window needs its picture again
       break;
     case SDL_KEYUP:
-      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-        Director::shared().dispatchKeyReleased(Key::Back);
-      }
+      if (const std::optional<Key> key = gameKey(event.key.keysym.sym)) Director::shared().dispatchKeyReleased(*key);
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {

@@ -2,8 +2,7 @@
 // Small files that pose as pictures to make a decoder ask for gigabytes, or to reach a
 // decoder of a format the game does not use, and small real pictures to compare with.
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <zlib.h>
 
 #include <string>
 
@@ -43,17 +42,26 @@ inline std::string bmpHeader() {
   return std::string("BM\0\0\0\0\0\0\0\0\x1A\0\0\0(\0\0\0", 18) + "\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F" + std::string("\x01\0\x20", 3);
 }
 
-// A real picture of width x height in a blue that JPEG keeps, encoded by SDL_image.
-inline std::string encoded(int width, int height, bool jpeg) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
-  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 20, 40, 200));
-  std::string bytes(1 << 20, '\0');
-  SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-  const int written = jpeg ? IMG_SaveJPG_RW(surface, out, 0, 90) : IMG_SavePNG_RW(surface, out, 0);
-  const Sint64 length = SDL_RWtell(out);
-  SDL_RWclose(out);
-  SDL_FreeSurface(surface);
-  return written == 0 && length > 0 ? bytes.substr(0, static_cast<size_t>(length)) : std::string();
+// A real PNG of width x height in one colour, RGB, made with zlib.
+inline std::string png(unsigned width, unsigned height) {
+  auto chunk = [](const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    return bigEndian(static_cast<unsigned>(data.size()), 4) + body + bigEndian(static_cast<unsigned>(crc), 4);
+  };
+  std::string row(1 + 3 * static_cast<size_t>(width), '\0');
+  for (size_t x = 0; x < width; ++x) row.replace(1 + 3 * x, 3, "\x14\x28\xC8");
+  std::string raw;
+  raw.reserve(row.size() * height);
+  for (unsigned y = 0; y < height; ++y) raw += row;
+  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+  std::string packed(packedSize, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
+            static_cast<uLong>(raw.size()), 9);
+  packed.resize(packedSize);
+  return std::string("\x89PNG\r\n\x1a\n", 8) +
+         chunk("IHDR", bigEndian(width, 4) + bigEndian(height, 4) + std::string("\x08\x02\0\0\0", 5)) +
+         chunk("IDAT", packed) + chunk("IEND", "");
 }
 
 }  // namespace hostile_pictures
