@@ -1,0 +1,62 @@
+// The page as a child first meets it: the loading picture at once, then the game's
+// splash and menu, with nothing going wrong on the way.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launch, newContext, openPage } from './lib/browser.mjs';
+import { runHeadless } from './lib/desktop.mjs';
+import { classes, find, tree, waitForClass, waitForHook } from './lib/game.mjs';
+import { differingShare } from './lib/pictures.mjs';
+import { serve } from './lib/site.mjs';
+
+let site;
+let browser;
+before(async () => { site = await serve(); browser = await launch(); });
+after(async () => { await browser?.close(); await site?.stop(); });
+
+test('the loading picture and its bar show before any script runs', async () => {
+  const context = await newContext(browser, { javaScriptEnabled: false });
+  const page = await context.newPage();
+  await page.goto(site.url);
+  for (const part of ['#loader', '#loader .ladder', '#loader .track', '#loader-fill']) {
+    const box = await page.locator(part).boundingBox();
+    assert.ok(box && box.width > 0 && box.height > 0, `${part} is not shown`);
+  }
+  const look = await page.evaluate(() => {
+    const s = getComputedStyle(document.getElementById('loader'));
+    return { image: s.backgroundImage, opacity: s.opacity };
+  });
+  assert.match(look.image, /gradient/);
+  assert.equal(look.opacity, '1');
+  await context.close();
+});
+
+test('the page loads with no console error, shows the splash, then the menu', async () => {
+  const context = await newContext(browser);
+  const view = await openPage(context);
+  await view.page.goto(site.url);
+  await waitForHook(view.page);
+  const first = await tree(view.page);
+  assert.ok(classes(first).has('SplashscreenLayer') || classes(first).has('MenuLayer'),
+    `the first scene holds ${[...classes(first)].join(', ')}`);
+  await waitForClass(view.page, 'MenuLayer');
+  await view.page.waitForFunction(() => !document.getElementById('loader'));
+  assert.deepEqual(view.problems, []);
+  await context.close();
+});
+
+test('the menu looks as the desktop draws it at the same size', async () => {
+  const size = [1280, 768];
+  const desktop = runHeadless(['4 shot {work}/menu.png', '4.1 quit'], ['menu.png'], { size }).files['menu.png'];
+  const context = await newContext(browser, { width: size[0], height: size[1] });
+  const view = await openPage(context);
+  await view.page.goto(site.url);
+  await waitForHook(view.page);
+  const menu = await waitForClass(view.page, 'MenuLayer');
+  assert.deepEqual(menu.visibleSize, size);
+  find(menu, (n) => n.picture === 'menu/main_button_1.png');
+  await view.page.waitForTimeout(1500);  // the buttons have landed
+  const shot = await view.page.screenshot();
+  const share = differingShare(desktop, shot);
+  assert.ok(share < 0.05, `${(share * 100).toFixed(1)} % of the pixels differ from the desktop's shot`);
+  await context.close();
+});

@@ -1,0 +1,146 @@
+// The service worker: answers every request of the site from its cache first, so a
+// second visit starts without waiting for the network and a visit without one still
+// plays. The page and the game's script are kept when the worker installs; the rest
+// (the pictures of the asset set this device uses, both languages' voices, fonts and
+// texts) when the page asks, once its splash is up. files.json, written by the
+// build, lists every file with a hash: a file whose hash changed is fetched anew,
+// one that left the build is dropped.
+'use strict';
+
+const CACHE = 'count-along';
+const LIST = 'files.json';
+const SHELL = ['./', 'index.html', 'page.js', 'count-along.js', 'count-along.wasm',
+  'manifest.webmanifest', 'manifest-ru.webmanifest', 'icons/count-along.svg', 'icons/count-along-32.png'];
+const SETS = ['small', 'medium'];
+const PARALLEL = 6;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(SHELL.map((path) =>
+    fetch(path, { cache: 'no-cache' }).then((r) => (r.ok ? cache.put(path, r) : null)).catch(() => null))))
+    .then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k !== CACHE).map((k) => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  const req = event.request;
+  if (req.method !== 'GET') return;
+  const url = new URL(req.url);
+  if (url.origin !== self.location.origin || !url.pathname.startsWith(scopePath())) return;
+  event.respondWith(answer(req, url));
+});
+
+self.addEventListener('message', (event) => {
+  const msg = event.data || {};
+  if (msg.type !== 'keep') return;
+  const client = event.source;
+  event.waitUntil(keep(Array.isArray(msg.sets) ? msg.sets : [])
+    .then((kept) => client && client.postMessage(Object.assign({ type: 'kept' }, kept)))
+    .catch((err) => client && client.postMessage({ type: 'keep-failed', message: String(err && err.message) })));
+});
+
+function scopePath() {
+  return new URL(self.registration.scope).pathname;
+}
+
+// The site-relative path of a URL: the key the cache keeps it under.
+function keyOf(url) {
+  const path = url.pathname.slice(scopePath().length);
+  return path === '' ? './' : path;
+}
+
+async function answer(req, url) {
+  const cache = await caches.open(CACHE);
+  const key = req.mode === 'navigate' ? './' : keyOf(url);
+  const hit = await cache.match(key);
+  if (hit) {
+    if (req.mode === 'navigate' || SHELL.includes(key)) refreshLater(cache, key);
+    return req.headers.has('range') ? slice(hit, req.headers.get('range')) : hit;
+  }
+  const res = await fetch(req);
+  // A partial answer (a range of a sound) cannot be kept; the whole file is kept by keep().
+  if (res.ok && res.status === 200 && !req.headers.has('range')) await cache.put(key, res.clone());
+  return res;
+}
+
+// The page and its script are answered from the cache at once and checked behind it,
+// so the visit after a new build gets the new build.
+function refreshLater(cache, key) {
+  fetch(key, { cache: 'no-cache' }).then((r) => (r.ok ? cache.put(key, r) : null)).catch(() => null);
+}
+
+// The bytes a Range header asks for, out of a whole kept answer.
+async function slice(whole, range) {
+  const m = /^bytes=(\d*)-(\d*)$/.exec(range.trim());
+  const body = await whole.arrayBuffer();
+  const size = body.byteLength;
+  let start = m && m[1] !== '' ? Number(m[1]) : NaN;
+  let end = m && m[2] !== '' ? Number(m[2]) : size - 1;
+  if (m && m[1] === '' && m[2] !== '') { start = Math.max(0, size - Number(m[2])); end = size - 1; }
+  if (!m || !(start >= 0) || start >= size || end < start) {
+    return new Response(null, { status: 416, headers: { 'Content-Range': `bytes */${size}` } });
+  }
+  end = Math.min(end, size - 1);
+  const headers = new Headers(whole.headers);
+  headers.set('Content-Range', `bytes ${start}-${end}/${size}`);
+  headers.set('Content-Length', String(end - start + 1));
+  return new Response(body.slice(start, end + 1), { status: 206, headers });
+}
+
+// files.json as a map from site path to hash. The build writes a list of
+// {path, size, hash}; a map from path to {size, hash} is read as well.
+function filesOf(listing) {
+  const entries = Array.isArray(listing) ? listing : (listing && (listing.files || listing));
+  const out = new Map();
+  if (Array.isArray(entries)) {
+    for (const e of entries) if (e && typeof e.path === 'string') out.set(e.path.replace(/^\.?\//, ''), String(e.hash || e.size));
+  } else if (entries && typeof entries === 'object') {
+    for (const [path, e] of Object.entries(entries)) out.set(path.replace(/^\.?\//, ''), String((e && (e.hash || e.size)) || e));
+  }
+  return out;
+}
+
+// Keeps every file of the build this device may play with: all but the asset sets it
+// does not use (all sets when it is not known yet).
+async function keep(sets) {
+  const cache = await caches.open(CACHE);
+  const fresh = await fetch(LIST, { cache: 'no-cache' });
+  if (!fresh.ok) throw new Error(`${LIST}: HTTP ${fresh.status}`);
+  const listing = await fresh.clone().json();
+  const now = filesOf(listing);
+  const old = await cache.match(LIST);
+  const before = old ? filesOf(await old.json().catch(() => null)) : new Map();
+  const skip = SETS.filter((s) => sets.length > 0 && !sets.includes(s)).map((s) => `assets/${s}/`);
+
+  // A file that changed or left the build goes; the shell is refreshed by refreshLater().
+  for (const [path, hash] of before) {
+    if (now.get(path) !== hash) await cache.delete(path);
+  }
+  const wanted = [...now.keys()].filter((p) => !skip.some((s) => p.startsWith(s)) && p !== 'sw.js');
+  const missing = [];
+  for (const path of wanted) if (!(await cache.match(path))) missing.push(path);
+  let bytes = 0;
+  let failed = 0;
+  let next = 0;
+  async function worker() {
+    while (next < missing.length) {
+      const path = missing[next++];
+      try {
+        const r = await fetch(path, { cache: 'no-cache' });
+        if (!r.ok) { failed++; continue; }
+        const blob = await r.clone().blob();
+        bytes += blob.size;
+        await cache.put(path, r);
+      } catch (err) {
+        failed++;
+      }
+    }
+  }
+  await Promise.all(Array.from({ length: PARALLEL }, worker));
+  if (failed === 0) await cache.put(LIST, fresh);
+  return { files: wanted.length, fetched: missing.length - failed, failed, bytes };
+}
