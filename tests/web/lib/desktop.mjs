@@ -29,3 +29,16 @@ export function runHeadless(lines, outputs = [], { size = [1280, 768], lang = 'e
     rmSync(work, { recursive: true, force: true });
   }
 }
+
+// The class of the first game of a headless run that taps the games button: each start
+// of the clock draws another. Returns the first run from `epoch` on whose first game is
+// of the class, with { epoch, sounds } (the sounds from the taps on).
+export function firstGameOfClass(name, taps, epoch, tries = 60) {
+  for (let e = epoch; e < epoch + tries; e++) {
+    const run = runHeadless([...taps, '5.8 tree {work}/game.json', '5.9 quit'], ['game.json'], { epoch: e });
+    if (run.files['game.json'].includes(`"class": "${name}"`) || run.files['game.json'].includes(`"class":"${name}"`)) {
+      return { epoch: e, sounds: run.sounds };
+    }
+  }
+  throw new Error(`no start of the clock from ${epoch} begins the games with ${name}`);
+}

@@ -14,10 +14,15 @@ export async function sounds(page) {
   return (await page.evaluate(() => window.countAlongTest.sounds())).map((s) => s.path);
 }
 
-// Every node of a tree, depth first.
+// Every node of a tree, depth first; `shown` tells whether it and all above it are
+// visible and it is not fully transparent.
 export function nodes(t) {
   const out = [];
-  (function walk(n) { out.push(n); for (const c of n.children || []) walk(c); })(t.root);
+  (function walk(n, above) {
+    n.shown = above && n.visible !== false && n.opacity !== 0;
+    out.push(n);
+    for (const c of n.children || []) walk(c, n.shown);
+  })(t.root, true);
   return out;
 }
 
@@ -27,14 +32,28 @@ export function classes(t) {
 
 // Waits until the running scene holds a node of the class; returns that tree.
 export async function waitForClass(page, name, timeout = 20000) {
+  return waitForTree(page, (t) => classes(t).has(name), `a ${name}`, timeout);
+}
+
+// Waits until the running scene's tree passes the test; returns that tree.
+export async function waitForTree(page, test, what, timeout = 20000) {
   const end = Date.now() + timeout;
   let last = null;
   while (Date.now() < end) {
     last = await tree(page);
-    if (classes(last).has(name)) return last;
+    if (test(last)) return last;
     await page.waitForTimeout(100);
   }
-  throw new Error(`no ${name} on screen within ${timeout} ms; the scene holds ${[...classes(last || { root: { class: 'nothing' } })].join(', ')}`);
+  throw new Error(`${what} did not come within ${timeout} ms; the scene holds ${last ? [...classes(last)].join(', ') : 'nothing'}`);
+}
+
+// Taps the node that passes the test, once it is on screen (and, for a button sliding in, at rest).
+export async function tapOn(view, [test, what], settle = 600) {
+  const t = await waitForTree(view.page, (x) => nodes(x).some(test), what);
+  await view.page.waitForTimeout(settle);
+  const now = await tree(view.page);
+  await tap(view, centre(now, find(now, test, what)));
+  return now;
 }
 
 // The centre of a node's box as fractions of the visible size, from the lower left.
@@ -44,10 +63,33 @@ export function centre(t, node) {
   return [(x + bw / 2) / w, (y + bh / 2) / h];
 }
 
-export function find(t, test) {
+// The first node that passes the test; `what` names it in the error when there is none.
+export function find(t, test, what = 'the node looked for') {
   const found = nodes(t).filter(test);
-  if (found.length === 0) throw new Error('no such node on screen');
+  if (found.length === 0) throw new Error(`${what} is not on screen (${[...classes(t)].join(', ')})`);
   return found[0];
+}
+
+export const picture = (name) => [(n) => n.picture === name && n.shown, name];
+export const tagged = (tag) => [(n) => n.tag === tag && n.shown, `the node tagged ${tag}`];
+
+// The class of the mini-game on a game host's screen.
+const HOST_PARTS = new Set(['Scene', 'GameMapLayer', 'GameMenu', 'ImageButton', 'Label', 'Menu', 'Node', 'Sprite']);
+export function gameOf(t) {
+  const host = find(t, (n) => n.class === 'GameMapLayer', 'the game host');
+  const game = (host.children || []).find((c) => !HOST_PARTS.has(c.class));
+  if (!game) throw new Error('the game host holds no game');
+  return game.class;
+}
+
+// The text of a node or of the first of its descendants that has one.
+export function text(node) {
+  if (node.text) return node.text;
+  for (const c of node.children || []) {
+    const t = text(c);
+    if (t) return t;
+  }
+  return '';
 }
 
 async function toPage(page, [fx, fy]) {

@@ -21,7 +21,7 @@ export function serve(dir = SITE_DIR, extra = []) {
       resolve({
         url: m[1],
         stop: () => new Promise((done) => {
-          if (child.exitCode !== null) { done(); return; }
+          if (child.exitCode !== null || child.signalCode !== null) { done(); return; }
           child.removeAllListeners('exit');
           child.once('exit', () => done());
           child.kill();
