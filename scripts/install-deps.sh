@@ -14,6 +14,13 @@ tool_packages=(festival festvox-ru flite sox libsox-fmt-mp3 lame ffmpeg pocketsp
 
 wanted=("${build_packages[@]}")
 if [ "${1:-build}" = test ]; then wanted+=("${tool_packages[@]}"); fi
+# The browser tests drive Debian's chromium from Node.js: Debian's Node.js and npm unless
+# another Node.js is installed already.
+if [ "${1:-build}" = test ]; then
+  wanted+=(chromium)
+  command -v node > /dev/null || wanted+=(nodejs)
+  command -v npm > /dev/null || wanted+=(npm)
+fi
 
 missing=()
 for p in "${wanted[@]}"; do
