@@ -18,7 +18,7 @@ export function findChromium() {
 
 // The flags that keep chromium off this machine's closed network and its first-run pages.
 const ARGS = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+  '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
 
 export async function launch() {
   return chromium.launch({ executablePath: findChromium(), headless: true, args: ARGS });
