@@ -135,6 +135,10 @@ void TextureCache::prefetch(const std::vector<std::string>& relativePaths) {
     batch->pictures.emplace_back(fullPath, std::move(result));
   }
   if (batch->pictures.empty()) return;
+  // SDL learns the processor's features on first use, one bit after another and without a
+  // lock; a worker that asked at the same moment as another could see some of them and
+  // convert its picture with another blitter, a shade apart. Asked here, first, they are whole.
+  SDL_HasSSE();
   const size_t threads =
       std::min<size_t>(batch->pictures.size(), std::max(1u, std::thread::hardware_concurrency()));
   for (size_t i = 0; i < threads; ++i) {
