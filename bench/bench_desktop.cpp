@@ -84,7 +84,8 @@ class DesktopRun {
   // Processor time of the whole process in seconds.
   double cpuSeconds() const {
     std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    std::getline(in, text);  // one line
     std::istringstream fields(text.substr(text.rfind(')') + 2));
     std::string skip;
     for (int i = 3; i < 14; ++i) fields >> skip;  // fields 3..13

@@ -38,7 +38,7 @@ void Card::setIsInitialized(bool initialized) { isInitialized = initialized; }
 int Card::getValue() { return value; }
 void Card::setValue(int cardValue) { value = cardValue; }
 
-std::string Card::getSoundNameFromNumber(const std::string& text) { return "numbers/number_" + text + ".mp3"; }
+std::string Card::getSoundNameFromNumber(const std::string& number) { return "numbers/number_" + number + ".mp3"; }
 
 void Card::resetPairState() {
   rotatedCard = nullptr;

@@ -39,7 +39,7 @@ class Card : public SignCard {
   void rotateBack();
   // After a turn: a face-up card waits for a partner, makes a pair with it, or both turn back.
   void rotationEnd();
-  std::string getSoundNameFromNumber(const std::string& text);
+  std::string getSoundNameFromNumber(const std::string& number);
 
   // Forgets the waiting card and the pairs counted: a new game begins.
   static void resetPairState();

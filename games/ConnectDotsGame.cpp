@@ -187,7 +187,7 @@ void ConnectDotsGame::drawLines() {
       drawCurPoint(point->position(), next->position());
     }
     if (currentTouch && !gameFinished) {
-      ConnectDotsPoint* last = nullptr;
+      ConnectDotsPoint* last = pointsArray.at(0);  // checked, since the drawing has started
       for (ConnectDotsPoint* point : pointsArray)
         if (point->isCheck()) last = point;
       drawingNode->addCircle(last->position(), kJointRadius, lineColor);

@@ -21,10 +21,10 @@ ConnectDotsPoint* ConnectDotsPoint::create(float x, float y, int number) {
   return engine::makeAutoreleasedWith<ConnectDotsPoint>(&ConnectDotsPoint::initWithStartPoint, x, y, number);
 }
 
-bool ConnectDotsPoint::initWithStartPoint(float x, float y, int number) {
+bool ConnectDotsPoint::initWithStartPoint(float x, float y, int pointNumber) {
   if (!Node::init()) return false;
   check = false;
-  this->number = number;
+  number = pointNumber;
   char text[16];
   std::snprintf(text, sizeof text, "%i", number);
   numberString = text;

@@ -98,10 +98,10 @@ void GameMapLayer::slideCurrentGameOut(void (GameMapLayer::*whenGone)()) {
 void GameMapLayer::onGameClosed_RemoveGame() {
   if (!currentGame) return;
   // The game's own action is calling us: keep it alive until the frame is over.
-  AbstractMiniGame* leaving = currentGame;
-  leaving->retain();
-  leaving->autorelease();
-  removeChild(leaving, true);
+  AbstractMiniGame* closed = currentGame;
+  closed->retain();
+  closed->autorelease();
+  removeChild(closed, true);
   currentGame = nullptr;
   gameIsFlyingOut = false;
 }

@@ -9,8 +9,8 @@ MaxOrMinNumberSignCard* MaxOrMinNumberSignCard::create(SignedCardType type, std:
                                                                std::move(text));
 }
 
-bool MaxOrMinNumberSignCard::initWithSignedType(SignedCardType type, std::string text) {
-  if (!initWithType(type, std::move(text))) return false;
+bool MaxOrMinNumberSignCard::initWithSignedType(SignedCardType type, std::string face) {
+  if (!initWithType(type, std::move(face))) return false;
   correctAnswer = false;
   return true;
 }

@@ -11,7 +11,7 @@ class MaxOrMinNumberSignCard : public SignCard {
  public:
   static MaxOrMinNumberSignCard* create(SignedCardType type, std::string text);
 
-  bool initWithSignedType(SignedCardType type, std::string text);
+  bool initWithSignedType(SignedCardType type, std::string face);
 
   engine::Vec2 getTransitionPoint() override;
   void setTransitionPoint(engine::Vec2 point) override;

@@ -23,7 +23,7 @@ void MoveItemsSprite::setNextPosition(engine::Vec2 point) { nextPosition = point
 engine::Vec2 MoveItemsSprite::getLastPosition() { return lastPosition; }
 void MoveItemsSprite::setLastPosition(engine::Vec2 point) { lastPosition = point; }
 const engine::Touch* MoveItemsSprite::getTouch() { return touch; }
-void MoveItemsSprite::setTouch(const engine::Touch* touch) { this->touch = touch; }
+void MoveItemsSprite::setTouch(const engine::Touch* holding) { touch = holding; }
 
 void MoveItemsSprite::setPosition(engine::Vec2 position) {
   Sprite::setPosition(position);

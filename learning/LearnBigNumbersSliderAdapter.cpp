@@ -43,11 +43,11 @@ bool isStoredSlide(int index) { return index > 0 && index <= kLastSlide; }
 
 }  // namespace
 
-LearnBigNumbersSliderAdapter::LearnBigNumbersSliderAdapter(Slider* slider, QuickLinkNumbersPanel* quickLinkPanel)
+LearnBigNumbersSliderAdapter::LearnBigNumbersSliderAdapter(Slider* shownOn, QuickLinkNumbersPanel* panel)
     : visibleSize(engine::Director::shared().visibleSize()),
       element(Utils::getRandomElement()),
-      slider(slider),
-      quickLinkPanel(quickLinkPanel) {
+      slider(shownOn),
+      quickLinkPanel(panel) {
   notifyLoaded = true;
   notifySelectionChanged = true;
 }

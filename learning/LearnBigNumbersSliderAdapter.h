@@ -26,7 +26,7 @@ class LearnBigNumbersSliderAdapter : public SliderAdapter {
   static constexpr int kSlideCount = 89;
 
   // Neither is owned; both live as long as the section's screen.
-  LearnBigNumbersSliderAdapter(Slider* slider, QuickLinkNumbersPanel* quickLinkPanel);
+  LearnBigNumbersSliderAdapter(Slider* shownOn, QuickLinkNumbersPanel* panel);
 
   void fill(LayerWithOnClickHandler* layer, int index) override;
   void loaded(SliderEventArgs* args) override;

@@ -4,6 +4,6 @@
 
 LearnCompare* LearnCompare::create() { return engine::makeAutoreleased<LearnCompare>(); }
 
-std::unique_ptr<SliderAdapter> LearnCompare::createAdapter(EndlessSlider& slider) {
-  return std::make_unique<LearnCompareSliderAdapter>(&slider);
+std::unique_ptr<SliderAdapter> LearnCompare::createAdapter(EndlessSlider& shownOn) {
+  return std::make_unique<LearnCompareSliderAdapter>(&shownOn);
 }

@@ -104,7 +104,7 @@ int numberOfSlide(int index) { return index == LearnNumbersSliderAdapter::kZeroI
 
 }  // namespace
 
-LearnNumbersSliderAdapter::LearnNumbersSliderAdapter(Slider* slider) : slider(slider) {
+LearnNumbersSliderAdapter::LearnNumbersSliderAdapter(Slider* shownOn) : slider(shownOn) {
   for (int index = 0; index <= kZeroIndex; ++index) {
     const int number = numberOfSlide(index);
     backgrounds.push_back(named("learn_numbers/%02d_background.png", number));

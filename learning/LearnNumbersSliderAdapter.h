@@ -28,7 +28,7 @@ class LearnNumbersSliderAdapter : public SliderAdapter {
   static constexpr int kFirstThingTag = 11;
   static constexpr int kZeroIndex = 10;
 
-  explicit LearnNumbersSliderAdapter(Slider* slider);
+  explicit LearnNumbersSliderAdapter(Slider* shownOn);
   ~LearnNumbersSliderAdapter() override;
 
   void fill(LayerWithOnClickHandler* layer, int index) override;

@@ -5,7 +5,7 @@
 
 class SliderSelectionChangedEventArgs : public SliderEventArgs {
  public:
-  explicit SliderSelectionChangedEventArgs(int position) : position(position) {}
+  explicit SliderSelectionChangedEventArgs(int current) : position(current) {}
 
   int position;
 };

@@ -6,8 +6,8 @@
 
 class SliderSelectionChangingEventArgs : public SliderSelectionChangedEventArgs {
  public:
-  SliderSelectionChangingEventArgs(int position, int previousPosition)
-      : SliderSelectionChangedEventArgs(position), previousPosition(previousPosition) {}
+  SliderSelectionChangingEventArgs(int next, int previous)
+      : SliderSelectionChangedEventArgs(next), previousPosition(previous) {}
 
   int previousPosition;
 };

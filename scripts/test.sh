@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once as shipped, once under
+# Builds everything, warnings as errors, and runs every test: once as shipped, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; the asset check regenerates
 # the asset tree into a temporary folder and compares it with the committed one.
 # Then builds the Debian package and checks it with lintian.
@@ -9,7 +9,7 @@ source scripts/run-logged.sh
 scripts/install-deps.sh test
 jobs=$(nproc)
 
-run_logged "Configuring" build/logs/configure.log cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_logged "Configuring" build/logs/configure.log cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOUNT_ALONG_WERROR=ON
 run_logged "Building" build/logs/build.log cmake --build build -j"$jobs"
 run_logged "Testing" build/logs/test.log bash -c "cd build && ctest --output-on-failure -j$jobs"
 grep -E 'tests passed|tests failed' build/logs/test.log
@@ -24,7 +24,7 @@ shuffled() (
 run_logged "Testing in shuffled orders" build/logs/shuffled.log shuffled
 
 run_logged "Configuring with the sanitizers" build-asan/logs/configure.log \
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOUNT_ALONG_SANITIZE=ON -DCOUNT_ALONG_BENCH=OFF
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOUNT_ALONG_SANITIZE=ON -DCOUNT_ALONG_BENCH=OFF -DCOUNT_ALONG_WERROR=ON
 run_logged "Building with the sanitizers" build-asan/logs/build.log \
   cmake --build build-asan -j"$jobs" --target engine_tests game_tests count-along assets
 run_logged "Testing with the sanitizers" build-asan/logs/test.log bash -c \

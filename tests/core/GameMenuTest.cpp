@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/AboutLayer.h"
 #include "core/GameMenu.h"
-#include "shell/MenuLayer.h"
 #include "core/Settings.h"
 #include "core/Utils.h"
 #include "engine/Director.h"
@@ -17,6 +15,9 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "games/GameMapLayer.h"
+#include "shell/AboutLayer.h"
+#include "shell/MenuLayer.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ShellTest.h"
 
 namespace {
@@ -180,6 +181,6 @@ TEST_P(LeavingTheGames, HomeAndBackBothSlideTheMenuInFromTheLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingTheGames,
                          ::testing::Values(LeaveCase{"BackKey", false}, LeaveCase{"Home", true}),
-                         [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "core/LocalizationManager.h"
-#include "shell/MenuLayer.h"
 #include "core/Settings.h"
-#include "shell/SplashscreenLayer.h"
 #include "engine/ImageButton.h"
 #include "engine/KeyValueStore.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
+#include "shell/MenuLayer.h"
+#include "shell/SplashscreenLayer.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ShellTest.h"
 
 namespace {
@@ -112,6 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"NestedDeeperThanTheStack",
                   "{\"A\": \"x\", \"B\": " + std::string(300000, '[') + std::string(300000, ']') + "}", "A", "x"},
         TableCase{"Utf8", std::string("{\"A\": \"\xd1\x81\xd0\xb5\xd0\xbc\xd1\x8c\"}"), "A", "\xd1\x81\xd0\xb5\xd0\xbc\xd1\x8c"}),
-    [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/Actions.h"
 #include "engine/Node.h"
+#include "support/CaseName.h"
 #include "support/SceneFixture.h"
 
 using namespace engine;
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return EaseElasticInOut::create(MoveBy::create(1.0f, {0, -720}), 0.3f); }, {10, -710},
                      2, 2, 30, 100},
         EndStateCase{"Cloned", [] { return MoveTo::create(0.2f, {1, 2})->clone(); }, {1, 2}, 2, 2, 30, 100}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 struct EaseCase {
   std::string name;
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Early on it dips below the start, late on it overshoots the end.
                       EaseCase{"ElasticDip", elastic, 0.45f, -0.125f},
                       EaseCase{"ElasticOvershoot", elastic, 0.55f, 1.125f}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(ActionsTest, StopActionsWithTagStopsOnlyThoseActions) {
   Node* node = addNode();

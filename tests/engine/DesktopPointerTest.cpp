@@ -6,6 +6,7 @@
 #include "engine/DesktopPointer.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
+#include "support/CaseName.h"
 #include "support/SceneFixture.h"
 
 using namespace engine;
@@ -115,6 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
                      {PointerEvent::Up, Source::Mouse, 0, 10, 10},
                      {PointerEvent::Up, Source::Finger, 2, 10, 10}},
                     {}}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

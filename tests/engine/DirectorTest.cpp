@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "support/CaseName.h"
 #include "support/SceneFixture.h"
 
 using namespace engine;
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"WiderThanDesign", {1280, 720}, true, {1365.333f, 768}, 0.9375f, {1280, 720}, {1365.333f, 0}},
         ScreenCase{"NarrowerThanDesign", {1024, 768}, true, {1024, 768}, 1, {512, 0}, {512, 768}},
         ScreenCase{"DoubleDensity", {2560, 1536}, true, {1280, 768}, 2, {100, 1536}, {50, 0}}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(DirectorTest, NewScreenSizeDropsTheDesignResolution) {
   director.setDesignResolution({1280, 768}, ResolutionPolicy::FixedHeight);
@@ -135,9 +136,12 @@ TEST_F(DirectorTest, FrameRunsTimersActionsDrawHooksSceneSwapThenDrain) {
   node->setDrawHook([&] {
     log.push_back("draw");
     auto* next = makeAutoreleased<LoggingScene>();
+    ASSERT_NE(next, nullptr);
     next->log = &log;
     director.replaceScene(next);
-    makeAutoreleased<Spy>()->log = &log;
+    auto* spy = makeAutoreleased<Spy>();
+    ASSERT_NE(spy, nullptr);
+    spy->log = &log;
   });
   frames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"timer", "action", "draw", "enter new scene", "exit old scene",

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/HttpClient.h"
+#include "support/CaseName.h"
 #include "support/LocalHttpServer.h"
 
 namespace {
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         FetchCase{"SmallChunked", Route::answer(200, "in pieces").inChunks(), true, 200, "in pieces", 0},
         FetchCase{"TwoRedirects", Route::redirect("/hop4"), true, 200, "after the redirects", 0},
         FetchCase{"TooManyRedirects", Route::redirect("/hop1"), false, 0, "", 0}),
-    [](const ::testing::TestParamInfo<FetchCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(HttpClientTest, RefusedConnectionsAndOtherSchemesFailWithoutAnAnswer) {
   for (const std::string& url : {"http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort()) + "/icon.png",

@@ -190,7 +190,9 @@ TEST_F(KeyValueStoreTest, ACorruptFileIsKeptAsideOnceAndSaidSo) {
     EXPECT_EQ(static_cast<bool>(kept), c.corrupt);
     EXPECT_TRUE(keptText.str() == (c.corrupt ? c.text : "")) << "the copy is the file as it was";
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), c.corrupt ? 1 : 0) << said;
-    if (c.corrupt) EXPECT_NE(said.find("settings.json.corrupt"), std::string::npos) << said;
+    if (c.corrupt) {
+      EXPECT_NE(said.find("settings.json.corrupt"), std::string::npos) << said;
+    }
     store().reload();
     EXPECT_EQ(store().getInteger("progress", 0), 3);
   }

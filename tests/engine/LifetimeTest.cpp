@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
+#include "support/CaseName.h"
 #include "support/SceneFixture.h"
 
 using namespace engine;
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                    });
                    n->scheduleOnce([] { NotificationCenter::shared().post("ring"); }, 0);
                  }}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 // A node that says goodbye as it dies, the way a game tells its host it is gone.
 class Announcing : public Node {

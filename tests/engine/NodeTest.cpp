@@ -6,6 +6,7 @@
 #include "engine/Actions.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
+#include "support/CaseName.h"
 #include "support/SceneFixture.h"
 
 using namespace engine;
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {10, 20}, {10, 20, 100, 50}},
         TransformCase{"PivotOnlyScalesAboutCentre", {0, 0}, {0.5f, 0.5f}, {100, 50}, 0.5f, 0.5f, 0, true,
                       {0, 0}, {25, 12.5f}, {25, 12.5f, 50, 25}}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(NodeTest, WorldConversionGoesThroughEveryAncestor) {
   Node* outer = Node::create();

@@ -55,6 +55,7 @@ class GameHostTimingTest : public test_support::GameTest {
   void dragIntoGap(SignCard* dragged) {
     MissedSign* g = game();
     SignCard* gap = card(MissedSign::kGapTag);
+    ASSERT_TRUE(g && dragged && gap);
     const Vec2 from = dragged->position();
     runner->touchDownAt(g->convertToWorld(from));
     runner->step();
@@ -185,9 +186,11 @@ TEST_F(GameHostTimingTest, EachInputAtEachPhaseStartsOnlyWhatItMay) {
     // A game that drops in or is judged starts nothing: it neither leaves early nor twice.
     if (c.phase == Phase::Dropping) {
       runner->advance(0.5);
-      EXPECT_EQ(card(MissedSign::kGapTag)->parent(), game());
-      EXPECT_NE(card(MissedSign::kRightAnswerTag)->position(), card(MissedSign::kGapTag)->position())
-          << "the sign was let into the gap";
+      SignCard* gap = card(MissedSign::kGapTag);
+      SignCard* right = card(MissedSign::kRightAnswerTag);
+      ASSERT_TRUE(gap && right);
+      EXPECT_EQ(gap->parent(), game());
+      EXPECT_NE(right->position(), gap->position()) << "the sign was let into the gap";
     }
   }
 }
@@ -267,7 +270,9 @@ TEST_F(GameHostTimingTest, RightAndWrongAnswersAreSeenWithSoundOnOrOff) {
     runner->advance(0.05);
     const bool burst = test_support::find<PraiseBurst>(engine::Node::kNoTag, host) != nullptr;
     EXPECT_EQ(burst, c.right);
-    if (!c.right) EXPECT_NE(played->position(), rest) << "a wrong answer is not seen";
+    if (!c.right) {
+      EXPECT_NE(played->position(), rest) << "a wrong answer is not seen";
+    }
     runner->advance(0.7);
     EXPECT_EQ(test_support::find<PraiseBurst>(engine::Node::kNoTag, host), nullptr) << "the stars are gone";
     if (!c.right) {

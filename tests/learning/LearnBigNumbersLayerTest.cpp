@@ -13,6 +13,7 @@
 #include "learning/LearnBigNumbersLayer.h"
 #include "learning/QuickLinkNumbersPanel.h"
 #include "tests/learning/SectionTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -165,7 +166,9 @@ TEST_P(LearnBigNumbersLayout, BoxesSitInEqualSlotsWithTheGroupInTheLastSlotOfThe
     ASSERT_EQ(lower.size(), static_cast<size_t>(c.lower));
     // Narrower than 5:3 the slots leave the menu tab no room: everything moves right together.
     const float shift = upper[0] - static_cast<int>(0.1f * w + 0.4f * w / c.upper);
-    if (w / h >= 5.0f / 3.0f - 1e-4f) EXPECT_EQ(shift, 0);
+    if (w / h >= 5.0f / 3.0f - 1e-4f) {
+      EXPECT_EQ(shift, 0);
+    }
     EXPECT_GE(shift, 0);
     // In place, exactly to the whole unit; moved, within the units the move rounds off.
     auto expectAt = [shift](float x, float slot) {
@@ -206,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LearnBigNumbersLayout,
                          ::testing::Values(Screen{"Small", 800, 480}, Screen{"Medium", 1280, 768},
                                            Screen{"Widest", 1800, 768}, Screen{"FourByThree", 1024, 768},
                                            Screen{"ThreeByTwo", 1152, 768}),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct LinkCase {
   int from;

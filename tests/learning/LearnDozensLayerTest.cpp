@@ -9,6 +9,7 @@
 
 #include "learning/LearnDozensLayer.h"
 #include "tests/learning/SectionTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -101,7 +102,9 @@ TEST_P(LearnDozensLayout, EverySlideIsUnclutteredAndItsBoxesSitInEqualSlots) {
     const std::vector<float> upperRow = rowOfBoxes(0.88f);
     const float shift =
         upperRow.empty() ? 0 : upperRow[0] - static_cast<int>(0.1f * visible.width + 0.4f * visible.width / upper[index]);
-    if (visible.width / visible.height >= 5.0f / 3.0f - 1e-4f) EXPECT_EQ(shift, 0) << slide;
+    if (visible.width / visible.height >= 5.0f / 3.0f - 1e-4f) {
+      EXPECT_EQ(shift, 0) << slide;
+    }
     EXPECT_GE(shift, 0) << slide;
     // In place, exactly to the whole unit; moved, within the units the move rounds off.
     auto expectAt = [shift, &slide](float x, float slot) {
@@ -125,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LearnDozensLayout,
                          ::testing::Values(Screen{"Small", 800, 480}, Screen{"Medium", 1280, 768},
                                            Screen{"Widest", 1800, 768}, Screen{"FourByThree", 1024, 768},
                                            Screen{"ThreeByTwo", 1152, 768}),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(LearnDozensTest, TheNarrationStartsWhenASlideHasArrivedAndStopsWhenTheNextMoveBegins) {
   openSection();
@@ -232,8 +235,8 @@ TEST_P(LearnDozensZones, AnywhereAboveTheBarOverAGroupPulsesItWithItsLabel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slides, LearnDozensZones, ::testing::Values(ZoneCase{1, "20"}, ZoneCase{2, "30"}),
-                         [](const ::testing::TestParamInfo<ZoneCase>& info) {
-                           return std::string("Total") + info.param.total;
+                         [](const ::testing::TestParamInfo<ZoneCase>& test) {
+                           return std::string("Total") + test.param.total;
                          });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "learning/QuickLinkNumbersPanel.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameTestSupport.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST_P(QuickLinkPanelLayout, FillsTheBottomTenthWithNineLinksSpreadAcrossIt) {
 INSTANTIATE_TEST_SUITE_P(Screens, QuickLinkPanelLayout,
                          ::testing::Values(Screen{"Small", 800, 480}, Screen{"Medium", 1280, 768},
                                            Screen{"Widest", 1800, 768}),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct LightCase {
   int index;  // the slide on show, -1 for the first

@@ -19,6 +19,7 @@
 #include "learning/LearnSubtractionLayer.h"
 #include "shell/MenuLayer.h"
 #include "tests/learning/SectionTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_P(SectionOpening, ItsButtonInTheMainMenuOpensIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, SectionOpening, ::testing::ValuesIn(kSections),
-                         [](const ::testing::TestParamInfo<Section>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // One way of leaving: what happens in the frame the child leaves.
 struct Leaving {
@@ -154,8 +155,8 @@ std::vector<LeaveCase> leaveCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SectionLeaving, ::testing::ValuesIn(leaveCases()),
-                         [](const ::testing::TestParamInfo<LeaveCase>& info) {
-                           return std::string(info.param.section.name) + info.param.way.name;
+                         [](const ::testing::TestParamInfo<LeaveCase>& test) {
+                           return std::string(test.param.section.name) + test.param.way.name;
                          });
 
 }  // namespace

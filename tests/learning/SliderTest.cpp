@@ -81,7 +81,7 @@ TEST_F(SliderTest, ThePreviousButtonHidesOnTheFirstSlideAndTheNextOnTheLast) {
     build(c.count);
     EXPECT_EQ(buttonsShown().substr(0, 2), c.atFirst);
     int walked = 0;
-    while (next()->isVisible() && walked < 10) {
+    while (shows(next()) && walked < 10) {
       tapNext();
       finishMove();
       ++walked;
@@ -180,7 +180,7 @@ TEST_F(SliderTest, TheEndlessSliderAlwaysBuildsSlideZeroAndNeverShowsAPreviousBu
   EXPECT_EQ(buttonsShown(), "-R|-R");
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    ASSERT_TRUE(next()->isVisible());
+    ASSERT_TRUE(shows(next()));
     tapNext();
     EXPECT_EQ(buttonsShown(), "--|--");
     finishMove();

@@ -91,14 +91,15 @@ class SliderTest : public test_support::GameTest {
   }
   engine::ImageButton* next() const { return button(slider->getLayer(), Slider::kRightButtonTag); }
   engine::ImageButton* previous() const { return button(slider->getLayer(), Slider::kLeftButtonTag); }
+  static bool shows(const engine::Node* button) { return button && button->isVisible(); }
 
   // Which of the four buttons show: "LR|lr" with '-' for a hidden one, the visible layer first.
   std::string buttonsShown() const {
     std::string out;
     for (LayerWithOnClickHandler* layer : {slider->getLayer(), slider->getSecondLayer()}) {
       if (!out.empty()) out += "|";
-      out += button(layer, Slider::kLeftButtonTag)->isVisible() ? "L" : "-";
-      out += button(layer, Slider::kRightButtonTag)->isVisible() ? "R" : "-";
+      out += shows(button(layer, Slider::kLeftButtonTag)) ? "L" : "-";
+      out += shows(button(layer, Slider::kRightButtonTag)) ? "R" : "-";
     }
     return out;
   }

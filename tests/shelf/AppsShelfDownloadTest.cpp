@@ -12,6 +12,7 @@
 #include "engine/Texture.h"
 #include "support/HostilePictures.h"
 #include "tests/shelf/ShelfTest.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrivalCase{"OnePixelOverTheCap", Route::answer(200, hostile_pictures::png(4097, 1)), false, false},
                       ArrivalCase{"Xcf", Route::answer(200, hostile_pictures::xcfHeader()), false, false},
                       ArrivalCase{"Bmp", Route::answer(200, hostile_pictures::bmpHeader()), false, false}),
-    [](const ::testing::TestParamInfo<ArrivalCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct FitCase {
   const char* name;
@@ -118,7 +119,7 @@ TEST_P(IconFits, ItsBoxAndLeavesTheMenuFree) {
 INSTANTIATE_TEST_SUITE_P(Sizes, IconFits,
                          ::testing::Values(FitCase{"AsLargeAsAllowed", 4096, 4096}, FitCase{"Wide", 4000, 40},
                                            FitCase{"Tall", 40, 4000}, FitCase{"Tiny", 8, 8}),
-                         [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(ShelfTest, TheIconFollowsTheLanguageAndTheNewPictureReplacesTheOld) {
   launchToShelf();
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SwitchCase{"OneSwitch", 1, 0.8, 0, kRussianIconSide, 1, 1},
                       SwitchCase{"OneSwitchSlowerNewIcon", 1, 0.3, 0.6, kRussianIconSide, 1, 1},
                       SwitchCase{"SecondSwitchBeforeTheFirstEnds", 2, 0.6, 0.6, kEnglishIconSide, 2, 1}),
-    [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ShelfTest, AnArrivalThatIsNoPictureShowsNothingAndKeepsTheSavedIcon) {
   server.route("/icon_ru.png", Route::answer(200, "<html>no picture</html>"));

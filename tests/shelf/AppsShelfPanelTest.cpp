@@ -14,6 +14,7 @@
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "tests/shelf/ShelfTest.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_P(GrownUpPasses, AndThePanelSlidesUpWithThePageAboveTheCloseButtonsStrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GrownUpPasses, ::testing::Values(LanguageCase{"English", false}, LanguageCase{"Russian", true}),
-                         [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 enum class GateEnding {
   WrongAnswer,
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"TapOnTheCardBetweenKeysIsOnlyASlip", GateEnding::TapOnTheCardBetweenKeys, true},
                       GateCase{"TickWithNothingTypedIsOnlyASlip", GateEnding::TickWithNothingTyped, true},
                       GateCase{"RightDigitsWaitForTheTick", GateEnding::RightDigitsWithoutTheTick, true}),
-    [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // A child who taps anywhere, ten thousand times, and gets the gate back whenever it closes
 // (waiting out the lock when its wrong answers set it).
@@ -229,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PanelCloses,
                                            CloseCase{"IconTapDuringTheClose", Interference::IconTapDuringTheClose},
                                            CloseCase{"BackWhileOpen", Interference::BackWhileOpen},
                                            CloseCase{"BackTwice", Interference::BackTwice}),
-                         [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(ShelfTest, TheOpenPanelTakesEveryTouchMeantForTheMenuBelow) {
   launchToShelf();

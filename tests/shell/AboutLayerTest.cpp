@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "shell/AboutLayer.h"
 #include "core/GameMenu.h"
 #include "core/LocalizationManager.h"
-#include "shell/MenuLayer.h"
 #include "core/Utils.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "shell/AboutLayer.h"
+#include "shell/MenuLayer.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ShellTest.h"
 
 namespace {
@@ -61,6 +62,6 @@ TEST_P(AboutLeaving, StopsTheSoundAndSlidesTheMenuInFromTheLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AboutLeaving, ::testing::Values(LeaveCase{"BackKey", false}, LeaveCase{"Home", true}),
-                         [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

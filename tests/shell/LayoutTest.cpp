@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "shell/AboutLayer.h"
 #include "core/GameMenu.h"
-#include "shell/MenuLayer.h"
-#include "shell/SplashscreenLayer.h"
-#include "shell/SubMenuPanel.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "shell/AboutLayer.h"
+#include "shell/MenuLayer.h"
+#include "shell/SplashscreenLayer.h"
+#include "shell/SubMenuPanel.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ShellTest.h"
 
 namespace {
@@ -174,6 +175,6 @@ TEST_P(ShellLayout, AScreenNarrowerThanFourToThreeShowsTheWholeDesign) {
 INSTANTIATE_TEST_SUITE_P(Screens, ShellLayout,
                          ::testing::Values(Screen{"Wide", 1800, 768}, Screen{"Narrow", 1024, 768},
                                            Screen{"Small", 1066, 639}, Screen{"Portrait", 480, 800}),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

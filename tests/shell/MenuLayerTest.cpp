@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "shell/AboutLayer.h"
-#include "shell/MenuLayer.h"
 #include "core/Settings.h"
-#include "shell/SubMenuPanel.h"
 #include "engine/ImageButton.h"
 #include "engine/Sprite.h"
 #include "games/GameMapLayer.h"
+#include "shell/AboutLayer.h"
+#include "shell/MenuLayer.h"
+#include "shell/SubMenuPanel.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ShellTest.h"
 
 namespace {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{"QuickSecondTapIgnored", {1, 1}, 0.1, true, false, {255, 128, 128}},
                       PanelCase{"QuickSwitchIgnored", {1, 2}, 0.1, true, false, {255, 128, 128}},
                       PanelCase{"ThreeSlowTaps", {2, 1, 1}, 0.3, false, false, {255, 255, 255}}),
-    [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct BackCase {
   const char* name;
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, MenuBack,
                          ::testing::Values(BackCase{"NoPanel", 0, true}, BackCase{"CountingPanel", 1, false},
                                            BackCase{"ArithmeticPanel", 2, false},
                                            BackCase{"PanelStillFadingIn", 1, false, 0.1}),
-                         [](const ::testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(MenuLayerTest, LanguageButtonShowsTheLanguageNowInUse) {
   struct Step {

@@ -65,6 +65,10 @@ T* find(int tag = engine::Node::kNoTag, engine::Node* root = nullptr) {
 
 // The world point at fractions (fx, fy) of node's content from its lower-left corner.
 inline engine::Vec2 worldPoint(const engine::Node* node, float fx, float fy) {
+  if (!node) {
+    ADD_FAILURE() << "the node to touch is not on screen";
+    return {};
+  }
   engine::Size size = node->contentSize();
   return node->convertToWorld(engine::Vec2(fx * size.width, fy * size.height));
 }
