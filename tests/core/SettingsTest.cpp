@@ -11,6 +11,7 @@
 #include "shell/AboutLayer.h"
 #include "engine/KeyValueStore.h"
 #include "engine/LaunchOptions.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ShellTest.h"
 
 namespace {
@@ -163,6 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RunLanguageCase{"RussianOnARussianDeviceByTheMainMenu", "ru", "ru_RU.UTF-8", false},
                       RunLanguageCase{"RussianOnARussianDeviceByTheInGameMenu", "ru", "ru_RU.UTF-8", true},
                       RunLanguageCase{"RussianOnAnEnglishDeviceByTheInGameMenu", "ru", "en_US.UTF-8", true}),
-    [](const ::testing::TestParamInfo<RunLanguageCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

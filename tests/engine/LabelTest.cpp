@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "RenderTestSupport.h"
@@ -87,7 +87,9 @@ TEST_F(LabelTest, AFontNamedAlikeInTwoSetsIsEachSetsOwn) {
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   const fs::path root(pattern);
   std::ifstream in(fs::path(render_test::dataFolder()) / "fonts/tiny.fnt");
-  const std::string tiny((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string tiny = read.str();
   const struct Set {
     const char* folder;
     int lineHeight;

@@ -14,6 +14,7 @@
 #include "games/MoveItems.h"
 #include "games/SignCard.h"
 #include "tests/games/MiniGameTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -91,6 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   // After a wrong OK the sign stays in the gap; put it there once.
                                   if (!signInTheGap(game)) dragOntoTheGap(game, runner);
                                 }}),
-    [](const ::testing::TestParamInfo<WrongCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
