@@ -13,6 +13,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "tests/shelf/ShelfTest.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, GateLooks,
                          ::testing::Values(LookCase{"Small", 800, 480, false}, LookCase{"SmallRussian", 800, 480, true},
                                            LookCase{"Medium", 1280, 768, false}, LookCase{"MediumRussian", 1280, 768, true},
                                            LookCase{"WideRussian", 1800, 768, true}),
-                         [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 enum class Typing { Pad, PadWithASlipErased, Keyboard, KeyboardWithASlipErased };
 
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, GrownUpTypes,
                          ::testing::Values(TypingCase{"Pad", Typing::Pad}, TypingCase{"PadWithASlipErased", Typing::PadWithASlipErased},
                                            TypingCase{"Keyboard", Typing::Keyboard},
                                            TypingCase{"KeyboardWithASlipErased", Typing::KeyboardWithASlipErased}),
-                         [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 class GateLock : public ShelfTest {
  protected:
