@@ -18,6 +18,7 @@ void resetProcessState() {
   AutoreleasePool::drain();
   NotificationCenter::shared().reset();
   TextureCache::shared().removeAll();
+  TextureCache::shared().forgetMissingReports();
   BitmapFont::forgetAll();
   FileSystem::shared().resetSearchPaths();
   Audio::clearRecordedEvents();

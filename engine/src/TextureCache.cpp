@@ -67,6 +67,11 @@ void freeAbandonedAndFinishedWork() {
                 running.end());
 }
 
+std::unordered_set<std::string>& reportedMissing() {
+  static auto* reported = new std::unordered_set<std::string>();
+  return *reported;
+}
+
 std::unordered_map<std::string, size_t>& spotDecodesByPath() {
   static auto* decodes = new std::unordered_map<std::string, size_t>();
   return *decodes;
@@ -111,8 +116,7 @@ Texture* TextureCache::load(const std::string& relativePath) {
   }
   if (!texture) {
     // The child sees an empty place; the person at the command line is told once.
-    static auto* reported = new std::unordered_set<std::string>();
-    if (!relativePath.empty() && reported->insert(relativePath).second) {
+    if (!relativePath.empty() && reportedMissing().insert(relativePath).second) {
       printMessageLine("the picture " + quoteForMessage(relativePath) + " is missing or unreadable");
     }
     return nullptr;
@@ -152,6 +156,8 @@ void TextureCache::prefetch(const std::vector<std::string>& relativePaths) {
 }
 
 void TextureCache::remove(const std::string& relativePath) { loaded().erase(relativePath); }
+
+void TextureCache::forgetMissingReports() { reportedMissing().clear(); }
 
 void TextureCache::removeAll() {
   std::unordered_map<std::string, RefPtr<Texture>> old;

@@ -59,6 +59,8 @@ class TextureCache {
   size_t decodedOnTheSpot() const;
   size_t decodedOnTheSpot(const std::string& relativePath) const;  // of that one picture
   std::vector<std::string> paths() const;  // of every loaded picture, in no order
+  // A missing picture is named once a run; a new run (a reset of the process state) names it again.
+  void forgetMissingReports();
 };
 
 }  // namespace engine
