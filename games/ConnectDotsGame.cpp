@@ -15,6 +15,13 @@ constexpr engine::Color4 kLineColor{209 / 255.f, 75 / 255.f, 75 / 255.f, 1};
 constexpr engine::Color4 kPointColor{239 / 255.f, 228 / 255.f, 89 / 255.f, 1};
 constexpr float kJointRadius = 5;
 constexpr float kSegmentEndRadius = 6;
+// The house's dark outline round every dot, and the warm ring that shows where to go next.
+constexpr engine::Color4 kInkColor{74 / 255.f, 44 / 255.f, 29 / 255.f, 1};
+constexpr float kOutlineShare = 0.08f;  // of the dot's radius
+constexpr engine::Color4 kMarkColor{255 / 255.f, 140 / 255.f, 26 / 255.f, 0.9f};
+constexpr float kMarkShare = 1.45f;     // the ring's radius, of the dot's
+constexpr int kMarkPulses = 3;
+constexpr float kMarkPulseHalfSeconds = 0.3f;
 
 }  // namespace
 
@@ -48,6 +55,8 @@ void ConnectDotsGame::showPicture(AnimalType type) {
   pointsArray.clear();
   if (destinationPicture) destinationPicture->removeFromParent();
   if (drawingNode) drawingNode->removeFromParent();
+  if (nextDotMarker) nextDotMarker->removeFromParent();
+  markedDot = nullptr;
   unscheduleAll();
   currentTouch.reset();
   gameFinished = false;
@@ -55,6 +64,15 @@ void ConnectDotsGame::showPicture(AnimalType type) {
   pointColor = kPointColor;
   drawingNode = engine::DrawNode::create();
   addChild(drawingNode);
+  // The next dot drawn again, ringed, above its neighbours (which may overlap it) and
+  // beneath the numbers.
+  nextDotMarker = engine::DrawNode::create();
+  nextDotMarker->addCircle({0, 0}, kMarkShare * dotRadius(), kMarkColor);
+  nextDotMarker->addCircle({0, 0}, (1 + kOutlineShare) * dotRadius(), kInkColor);
+  nextDotMarker->addCircle({0, 0}, dotRadius(), kPointColor);
+  nextDotMarker->setVisible(false);
+  nextDotMarker->setTag(kNextDotMarkerTag);
+  addChild(nextDotMarker);
   drawnState.reset();
 
   switch (type) {
@@ -194,7 +212,36 @@ void ConnectDotsGame::drawLines() {
       drawCurPoint(convertToLocal(currentTouch->location), last->position());
     }
   }
-  for (ConnectDotsPoint* point : pointsArray) drawingNode->addCircle(point->position(), kDotRadius, pointColor);
+  const float radius = dotRadius();
+  for (ConnectDotsPoint* point : pointsArray) {
+    drawingNode->addCircle(point->position(), radius * (1 + kOutlineShare), kInkColor);
+    drawingNode->addCircle(point->position(), radius, pointColor);
+  }
+  markNextDot();
+}
+
+void ConnectDotsGame::markNextDot() {
+  if (!nextDotMarker) return;
+  ConnectDotsPoint* next = nullptr;
+  if (!gameFinished) {
+    for (ConnectDotsPoint* point : pointsArray) {
+      if (!point->isCheck()) {
+        next = point;
+        break;
+      }
+    }
+  }
+  nextDotMarker->setVisible(next != nullptr);
+  if (next == markedDot) return;
+  markedDot = next;
+  nextDotMarker->stopAllActions();
+  nextDotMarker->setScale(1);
+  if (!next) return;
+  nextDotMarker->setPosition(next->position());
+  // A few pulses as the ring arrives, then it rests, so a waiting screen is still.
+  engine::ScaleTo* grow = engine::ScaleTo::create(kMarkPulseHalfSeconds, 1.2f);
+  engine::ScaleTo* back = engine::ScaleTo::create(kMarkPulseHalfSeconds, 1.0f);
+  nextDotMarker->runAction(engine::Repeat::create(engine::Sequence::create({grow, back}), kMarkPulses));
 }
 
 void ConnectDotsGame::hideLines(float) { lineColor.a = 0; }

@@ -24,7 +24,10 @@ class ConnectDotsGame : public AbstractMiniGame {
   // through dots that lie a little outside the grid still fits in the picture.
   static constexpr float kGridMargin = 2;
   static constexpr float kTouchSize = 30;      // the finger's square, up and right of it
-  static constexpr float kDotRadius = 18.75f;  // the yellow dot under each number
+  // The yellow dot under each number, its radius a share of the screen's height: 48 px
+  // across or more on the smallest screen.
+  static constexpr float kDotShare = 0.059f;
+  static constexpr int kNextDotMarkerTag = 1606;  // the ring round the dot to reach next
   static constexpr float kLineHalfWidth = 5;
 
   static ConnectDotsGame* create();
@@ -78,9 +81,14 @@ class ConnectDotsGame : public AbstractMiniGame {
   void fillPicture(AnimalType type);
   engine::Rect touchRectAt(const engine::Touch& touch) const;
   void finishGame();
+  float dotRadius() const { return kDotShare * visibleSize.height; }
+  // Rings the first dot not yet reached (dot 1 at the start), pulsing as it moves there.
+  void markNextDot();
 
   engine::RefVector<ConnectDotsPoint> pointsArray;  // dot 1 first; also children of the game
   engine::DrawNode* drawingNode = nullptr;          // child, beneath the picture and the dots
+  engine::DrawNode* nextDotMarker = nullptr;        // child, above the drawing: the next dot, ringed
+  ConnectDotsPoint* markedDot = nullptr;            // the dot the ring is round
   engine::Color4 lineColor;
   engine::Color4 pointColor;
   std::optional<engine::Touch> currentTouch;        // the finger being followed

@@ -4,12 +4,14 @@
 
 namespace {
 
-const char* const kUnreachedFont = "font/common_48_red/font.fnt";
-const char* const kReachedFont = "font/common_48_gray/font.fnt";
-constexpr float kNumberScale = 0.6f;
+// The bold dark numerals of the cards, large enough to read across the table; a reached
+// number fades back, so the next one to find stands out.
+const char* const kNumberFont = "font/font.fnt";
+constexpr float kNumberScale = 0.55f;
+constexpr uint8_t kReachedOpacity = 110;
 
-engine::Label* numberLabelIn(const char* font, const std::string& text) {
-  engine::Label* label = engine::Label::create(font, text);
+engine::Label* numberLabelIn(const std::string& text) {
+  engine::Label* label = engine::Label::create(kNumberFont, text);
   label->setAnchor({0.5f, 0.5f});
   label->setScale(kNumberScale);
   return label;
@@ -34,8 +36,9 @@ bool ConnectDotsPoint::initWithStartPoint(float x, float y, int pointNumber) {
 }
 
 void ConnectDotsPoint::addNumberToScreen() {
-  numberLabel = numberLabelIn(kUnreachedFont, numberString);
-  setContentSize(numberLabel->contentSize());
+  numberLabel = numberLabelIn(numberString);
+  const engine::Size label = numberLabel->contentSize();
+  setContentSize({label.width * kNumberScale, label.height * kNumberScale});
   addChild(numberLabel);
 }
 
@@ -44,7 +47,8 @@ void ConnectDotsPoint::setCheck(bool reached) {
   if (!reached || reachedNumberLabel) return;
   if (numberLabel) numberLabel->removeFromParent();
   numberLabel = nullptr;
-  reachedNumberLabel = numberLabelIn(kReachedFont, numberString);
+  reachedNumberLabel = numberLabelIn(numberString);
+  reachedNumberLabel->setOpacity(kReachedOpacity);
   addChild(reachedNumberLabel);
 }
 

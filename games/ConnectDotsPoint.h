@@ -1,6 +1,6 @@
 #pragma once
 // One numbered dot of the connect-the-dots task. Its position is the dot's place; the
-// number sits centred on it, red until the child's line reaches the dot, grey after.
+// number sits centred on it, dark until the child's line reaches the dot, faded after.
 
 #include <string>
 
@@ -15,11 +15,11 @@ class ConnectDotsPoint : public engine::Node {
 
   void addNumberToScreen();
   bool isCheck() const { return check; }
-  // Reaching a dot turns its number grey.
+  // Reaching a dot fades its number.
   void setCheck(bool reached);
   int getNumber() const { return number; }
   // Where a finger counts as on the dot: from its place up and to the right, as large
-  // as the number's unscaled label.
+  // as the number's label.
   engine::Rect getRectOfNumber() const;
 
  private:

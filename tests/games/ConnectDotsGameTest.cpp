@@ -61,6 +61,12 @@ class ConnectDotsGameTest : public test_support::MiniGameTest {
     runner->touchUpAt(worldOf(numbers.back()));
     runner->step();
   }
+  // The drawing of lines and dots (not the ring round the next dot).
+  engine::DrawNode* linesNode() const {
+    auto found = test_support::findAll<engine::DrawNode>(
+        [](engine::DrawNode* node) { return node->tag() != ConnectDotsGame::kNextDotMarkerTag; }, game);
+    return found.empty() ? nullptr : found.front();
+  }
   std::vector<int> allDots() const {
     std::vector<int> numbers;
     for (int n = 1; n <= dotCount(); ++n) numbers.push_back(n);
@@ -189,7 +195,7 @@ TEST_F(ConnectDotsGameTest, OneTouchEventReachesAtMostOneDot) {
 TEST_F(ConnectDotsGameTest, ProgressSurvivesALiftAndTheRubberBandFollowsTheNewFinger) {
   stroke({1, 2, 3, 4});
   ASSERT_EQ(reachedCount(), 4);
-  engine::DrawNode* lines = test_support::find<engine::DrawNode>(engine::Node::kNoTag, game);
+  engine::DrawNode* lines = linesNode();
   ASSERT_NE(lines, nullptr);
   runner->step();
   const size_t resting = lines->shapeCount();  // lines 1-4 and the dots, no rubber band
@@ -208,9 +214,32 @@ TEST_F(ConnectDotsGameTest, ProgressSurvivesALiftAndTheRubberBandFollowsTheNewFi
   EXPECT_EQ(lines->shapeCount(), resting) << "the band goes with the finger";
 }
 
+// The ring shows where to start and, after each right segment, where to go next.
+TEST_F(ConnectDotsGameTest, ARingMarksDotOneAndThenEachNextDotUntilTheEnd) {
+  engine::Node* ring = test_support::find(ConnectDotsGame::kNextDotMarkerTag, game);
+  ASSERT_NE(ring, nullptr);
+  runner->step();
+  EXPECT_TRUE(ring->isVisible());
+  EXPECT_EQ(ring->position(), dot(1)->position()) << "nothing reached: the start";
+  EXPECT_GT(ring->runningActionCount(), 0) << "it pulses as it arrives";
+  settle(2.0);
+  EXPECT_EQ(ring->runningActionCount(), 0) << "then rests, so a waiting screen is still";
+  for (int reached : {2, 3}) {
+    SCOPED_TRACE(reached);
+    std::vector<int> path;
+    for (int n = 1; n <= reached; ++n) path.push_back(n);
+    stroke(path);
+    runner->step();
+    EXPECT_EQ(ring->position(), dot(reached + 1)->position());
+  }
+  stroke(allDots());
+  runner->step();
+  EXPECT_FALSE(ring->isVisible()) << "all joined: nothing left to find";
+}
+
 TEST_F(ConnectDotsGameTest, ASegmentWithoutLengthIsOnlyItsRoundEnd) {
   // A finger resting on the dot it came from gives the band no direction to widen along.
-  engine::DrawNode* lines = test_support::find<engine::DrawNode>(engine::Node::kNoTag, game);
+  engine::DrawNode* lines = linesNode();
   const Vec2 a = dot(1)->position(), b = dot(2)->position();
   lines->clear();
   game->drawCurPoint(a, a);
@@ -232,7 +261,7 @@ TEST_F(ConnectDotsGameTest, TheLastDotFinishesAtOnceAndOKRightAfterTheLiftIsRigh
 
 TEST_F(ConnectDotsGameTest, TheFinishedPictureFadesInAndLaterTouchesChangeNothing) {
   stroke(allDots());
-  engine::DrawNode* lines = test_support::find<engine::DrawNode>(engine::Node::kNoTag, game);
+  engine::DrawNode* lines = linesNode();
   settle(1.05);
   EXPECT_EQ(game->getDestinationPicture()->opacity(), 255);
   const size_t shapes = lines->shapeCount();
