@@ -9,6 +9,7 @@
 #include "learning/LearnDozensLayer.h"
 #include "learning/LearnNumbersLayer.h"
 #include "learning/LearnSubtractionLayer.h"
+#include "learning/SectionBackdrop.h"
 #include "shelf/AppsShelf.h"
 #include "shell/MenuLayer.h"
 
@@ -23,6 +24,10 @@ void registerScreens() {
   ScreenTable::setFactory(ScreenTable::kLearnAddition, [] { return LearnAdditionLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kLearnSubtraction, [] { return LearnSubtractionLayer::create(); });
   ScreenTable::setFactory(ScreenTable::kLearnCompare, [] { return LearnCompare::create(); });
+  // The sections of slides stand on the games' faded scene: decoded while the child chooses.
+  for (int tag : {ScreenTable::kLearnDozens, ScreenTable::kLearnBigNumbers, ScreenTable::kLearnAddition,
+                  ScreenTable::kLearnSubtraction, ScreenTable::kLearnCompare})
+    ScreenTable::setPictures(tag, {SectionBackdrop::kPicture});
   // The home screen carries the apps shelf.
   MenuDecoration::setFactory([](engine::Node* host) -> MenuDecoration* { return AppsShelf::createOnLayer(host); });
 }

@@ -9,7 +9,6 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "learning/AdditionScript.h"
-#include "learning/FullTenScale.h"
 #include "learning/LayerWithOnClickHandler.h"
 #include "learning/OnClickHandler.h"
 #include "learning/OnScriptStopHandler.h"
@@ -25,11 +24,18 @@ const float kTapPulseHalfSeconds = 0.35f;
 // Fractions of the visible size.
 const float kColumnX[3] = {0.2f, 0.5f, 0.8f};
 const float kSignX = 0.35f, kEqualX = 0.65f;
-const float kUpperY = 0.7f, kWrittenY = 0.15f, kTotalY = 0.3f;
-const float kZoneWidth = 0.2f, kZoneHeight = 0.85f;
-const float kTopBlockY = 0.85f, kBottomBlockY = 0.55f;
-const float kRowWidth = 0.2f;
+const float kUpperY = 0.52f, kWrittenY = 0.15f, kTotalY = 0.3f;
+const float kZoneWidth = 0.2f;
 const float kTotalWidth = 0.225f, kTotalHeight = 0.2f;
+// Each number's blocks stand as one group on its shelf: the ones at the bottom, the box of
+// ten (or the two boxes of twenty) right on top of them, between the shelf and the top edge.
+const float kGroundY = 0.335f, kTopY = 0.97f;
+const float kBlockGap = 0.012f;  // of the height, between a box and what it stands on
+// The ones in rows of three, each row at most this share of the width: large things that
+// keep clear of the signs between the columns.
+const int kOnesPerRow = 3;
+const float kOnesRowWidth = 0.26f;
+const float kOnesGap = 8;  // between two things, in picture units: a close group
 
 bool isBusy(const engine::Node* node) { return node && node->runningActionCount() > 0; }
 
@@ -95,11 +101,12 @@ void AdditionSliderAdapter::createLayerBasics(LayerWithOnClickHandler* layer, in
 void AdditionSliderAdapter::createLayerForNumber(LayerWithOnClickHandler* layer, int value, int column) {
   const float W = visibleSize.width, H = visibleSize.height;
   const float x = (0.2f + 0.3f * static_cast<float>(column)) * W;
+  const float ground = kGroundY * H, gap = kBlockGap * H;
   engine::Node* zone = engine::Node::create();
   if (!zone) return;
-  zone->setContentSize(engine::Size(kZoneWidth * W, kZoneHeight * H));
+  zone->setContentSize(engine::Size(kZoneWidth * W, (kTopY - kGroundY) * H));
   zone->setAnchor(engine::Vec2(0.5f, 0.5f));
-  zone->setPosition(engine::Vec2(x, kUpperY * H));
+  zone->setPosition(engine::Vec2(x, 0.5f * (kGroundY + kTopY) * H));
   layer->addChild(zone);
 
   if (value <= 0) {
@@ -111,16 +118,19 @@ void AdditionSliderAdapter::createLayerForNumber(LayerWithOnClickHandler* layer,
   engine::Node* upper = nullptr;
   engine::Node* lower = nullptr;
   engine::Node* lead = nullptr;
+  const auto heightOf = [](engine::Node* node) {
+    return node ? node->boundingBox().size.height + (dynamic_cast<BoxSprite*>(node) ? labelDrop(node) : 0.0f) : 0.0f;
+  };
   if (value < 10) {
-    upper = lead = addDozenAtPosition(layer, x, kUpperY * H, value, kRowWidth);
+    upper = lead = addDozenAtPosition(layer, x, ground, value, kOnesRowWidth);
   } else if (value == 10) {
-    upper = lead = addBoxAtPosition(layer, x, kUpperY * H);
+    upper = lead = addBoxAtPosition(layer, x, ground);
   } else if (value < 20) {
-    upper = addBoxAtPosition(layer, x, kTopBlockY * H);
-    lower = lead = addDozenAtPosition(layer, x, kBottomBlockY * H, value % 10, kRowWidth);
+    lower = lead = addDozenAtPosition(layer, x, ground, value % 10, kOnesRowWidth);
+    upper = addBoxAtPosition(layer, x, ground + heightOf(lower) + gap);
   } else {
-    upper = lead = addBoxAtPosition(layer, x, kTopBlockY * H);
-    lower = addBoxAtPosition(layer, x, kBottomBlockY * H);
+    lower = addBoxAtPosition(layer, x, ground);
+    upper = lead = addBoxAtPosition(layer, x, ground + heightOf(lower) + gap);
   }
   layer->setOnClickHandler(zone, createClickHandlerForZone(value, lead, lead == upper ? lower : upper));
   if (upper && lower) {
@@ -211,19 +221,44 @@ engine::Sprite* AdditionSliderAdapter::getTotalSprite(engine::Vec2 position) {
 engine::Node* AdditionSliderAdapter::addBoxAtPosition(LayerWithOnClickHandler* layer, float x, float y) {
   BoxSprite* box = BoxSprite::createWithElement(element);
   if (!box) return nullptr;
-  box->setAnchor(engine::Vec2(0.5f, 0.25f));
-  box->setPosition(engine::Vec2(static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y))));
+  box->setAnchor(engine::Vec2(0.5f, 0));
+  // Its "10" hangs under it: the box stands on y with that label, not over what is below.
+  const float drop = labelDrop(box);
+  box->setPosition(engine::Vec2(static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y + drop))));
   layer->addChild(box);
   return box;
 }
 
+float AdditionSliderAdapter::labelDrop(const engine::Node* box) {
+  float drop = 0;
+  for (const engine::Node* child : box->children()) {
+    if (dynamic_cast<const engine::Label*>(child)) drop = std::max(drop, -child->boundingBox().minY());
+  }
+  return drop;
+}
+
+float AdditionSliderAdapter::onesCell() {
+  if (cell > 0) return cell;
+  // A cell (a thing and its gap) as large as a row of three allows across, and as a box
+  // above three rows of ones allows between the shelf and the top edge.
+  const float H = visibleSize.height;
+  float boxHeight = 0;
+  if (BoxSprite* box = BoxSprite::createWithElement(element)) boxHeight = box->contentSize().height + labelDrop(box);
+  const float across = kOnesRowWidth * visibleSize.width / kOnesPerRow;
+  const float up = ((kTopY - kGroundY - kBlockGap) * H - boxHeight) / 3;
+  cell = std::max(1.0f, std::min(across, up));
+  return cell;
+}
+
 engine::Node* AdditionSliderAdapter::addDozenAtPosition(LayerWithOnClickHandler* layer, float x, float y, int count,
-                                                       float widthShare) {
-  DozenNode* row = DozenNode::create(element, count, true);
+                                                       float) {
+  DozenNode* row = DozenNode::createInRowsOf(element, count, kOnesPerRow, kOnesGap);
   if (!row) return nullptr;
-  row->setAnchor(engine::Vec2(0.5f, 0.5f));
-  // As wide as a full row of five would be, so every column shows its things at one size.
-  row->setScale(FullTenScale::fit(row, count, engine::Size(widthShare * visibleSize.width, 1e9f)));
+  row->setAnchor(engine::Vec2(0.5f, 0));  // standing on y
+  // One cell size in every column, so a number's things are as large as another's.
+  const engine::Size size = row->contentSize();
+  const int perRow = std::min(count, kOnesPerRow);
+  if (size.width > 0) row->setScale(onesCell() / (size.width / static_cast<float>(perRow)));
   row->setPosition(engine::Vec2(static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y))));
   layer->addChild(row);
   return row;

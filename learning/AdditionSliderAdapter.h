@@ -45,6 +45,8 @@ class AdditionSliderAdapter : public SliderAdapter {
   engine::Label* getBMLabel(engine::Vec2 position, const std::string& text);
   engine::Sprite* getTotalSprite(engine::Vec2 position);
   engine::Node* addBoxAtPosition(LayerWithOnClickHandler* layer, float x, float y);
+  // The ones of a number in rows of three, standing on y; widthShare is kept for callers and
+  // not used: every column's things share one size (onesCell).
   engine::Node* addDozenAtPosition(LayerWithOnClickHandler* layer, float x, float y, int count, float widthShare);
   static engine::Action* getAnimation();  // the pulse of a tap
 
@@ -60,4 +62,7 @@ class AdditionSliderAdapter : public SliderAdapter {
  private:
   OnClickHandler* createClickHandlerForZone(int value, engine::Node* first, engine::Node* second);
   void discardScript();  // lets go of the script whether or not it ever ran
+  float onesCell();       // the side of a thing's cell in the ones, in design units
+  static float labelDrop(const engine::Node* box);  // how far a box's "10" hangs under it
+  float cell = 0;
 };

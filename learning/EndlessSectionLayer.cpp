@@ -1,6 +1,7 @@
 #include "learning/EndlessSectionLayer.h"
 
 #include "core/GameMenu.h"
+#include "learning/SectionBackdrop.h"
 
 EndlessSectionLayer::~EndlessSectionLayer() { release(); }
 
@@ -8,6 +9,7 @@ void EndlessSectionLayer::doInit() {
   slider = std::make_unique<EndlessSlider>();
   if (!slider->getLayer() || !slider->getSecondLayer()) return;
   sliderAdapter = createAdapter(*slider);
+  if (engine::Sprite* backdrop = SectionBackdrop::create()) addChild(backdrop, 0);
   addChild(slider->getLayer(), 1);
   addChild(slider->getSecondLayer(), 1);
   slider->setAdapter(sliderAdapter.get());  // builds and reads the first example

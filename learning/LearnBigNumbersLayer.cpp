@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "learning/LearnBigNumbersSliderAdapter.h"
 #include "learning/QuickLinkNumbersPanel.h"
+#include "learning/SectionBackdrop.h"
 #include "learning/Slider.h"
 
 LearnBigNumbersLayer* LearnBigNumbersLayer::create() { return engine::makeAutoreleased<LearnBigNumbersLayer>(); }
@@ -23,6 +24,7 @@ void LearnBigNumbersLayer::doInit() {
   // that names no slide leaves the first on show.
   slider->setAdapter(sliderAdapter.get());
   slider->setPosition(Settings::getBigNumbersProgress());
+  if (engine::Sprite* backdrop = SectionBackdrop::create()) addChild(backdrop, 0);
   addChild(slider->getLayer(), 1);
   addChild(slider->getSecondLayer(), 1);
   if (GameMenu* menu = GameMenu::create()) addChild(menu, 2);

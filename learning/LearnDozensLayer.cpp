@@ -1,6 +1,7 @@
 #include "learning/LearnDozensLayer.h"
 
 #include "core/GameMenu.h"
+#include "learning/SectionBackdrop.h"
 #include "learning/LearnDozensSliderAdapter.h"
 #include "learning/Slider.h"
 
@@ -17,6 +18,7 @@ void LearnDozensLayer::doInit() {
   slider = std::make_unique<Slider>(LearnDozensSliderAdapter::kSlideCount);
   sliderAdapter = std::make_unique<LearnDozensSliderAdapter>();
   slider->setAdapter(sliderAdapter.get());
+  if (engine::Sprite* backdrop = SectionBackdrop::create()) addChild(backdrop, 0);
   addChild(slider->getLayer(), 1);
   addChild(slider->getSecondLayer(), 1);
   if (GameMenu* menu = GameMenu::create()) addChild(menu, 2);

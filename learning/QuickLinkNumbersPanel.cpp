@@ -7,10 +7,18 @@
 namespace {
 
 const char* const kStripPicture = "learn.dozens/poslozka.png";
-const char* const kLinkFont = "font/common_48_red/font.fnt";
+// The bold dark numerals of the slides. A link that is not lit is dimmed only so far that
+// it still reads clearly on the strip; the lit one stands larger on a sunny badge.
+const char* const kLinkFont = "font/font.fnt";
+const char* const kBadgePicture = "learn.dozens/link_lit.png";
 // The strip is the band of its picture from 20 % to 30 % of the screen height.
 const float kBandTop = 0.2f, kBandHeight = 0.1f;
-const uint8_t kLitOpacity = 255, kFadedOpacity = 100;
+const uint8_t kLitOpacity = 255, kFadedOpacity = QuickLinkNumbersPanel::kFadedOpacity;
+const float kLinkScale = 0.42f, kLitScale = 0.46f;
+// The numerals' line box has room for descenders below the digits: its centre lies this low
+// in the strip so the digits stand in the middle of the paper under the rail.
+const float kLinkY = 0.3f;
+const float kDigitsAboveCentre = 0.125f;  // of the line box
 // The first slide shows 11, the last 99.
 const int kFirstNumber = 11;
 const int kLastSlide = 88;
@@ -30,6 +38,8 @@ bool QuickLinkNumbersPanel::initWithLinks() {
   setContentSize(band.size);
   setPosition(engine::Vec2(0.5f * visible.width, 0.5f * band.size.height));
 
+  badge = engine::Sprite::create(kBadgePicture);
+  if (badge) addChild(badge);
   for (int link = 0; link < kLinkCount; ++link) {
     engine::Label* label = engine::Label::create(kLinkFont, vela::to_string(10 * (link + 1)), engine::TextAlignment::Left);
     if (!label) return false;
@@ -51,7 +61,7 @@ void QuickLinkNumbersPanel::addToSpriteLinks() {
 void QuickLinkNumbersPanel::setPositionForLinks() {
   const engine::Size size = contentSize();
   for (size_t link = 0; link < numberLinks.size(); ++link) {
-    numberLinks.at(link)->setPosition(engine::Vec2((link + 1) * 0.1f * size.width, 0.5f * size.height));
+    numberLinks.at(link)->setPosition(engine::Vec2((link + 1) * 0.1f * size.width, kLinkY * size.height));
   }
 }
 
@@ -65,6 +75,13 @@ void QuickLinkNumbersPanel::setActiveNumber(int index) {
 
 void QuickLinkNumbersPanel::showActiveLink(int linkIndex) {
   for (size_t link = 0; link < numberLinks.size(); ++link) {
-    numberLinks.at(link)->setOpacity(static_cast<int>(link) == linkIndex ? kLitOpacity : kFadedOpacity);
+    engine::Label* label = numberLinks.at(link);
+    const bool lit = static_cast<int>(link) == linkIndex;
+    label->setOpacity(lit ? kLitOpacity : kFadedOpacity);
+    label->setScale(lit ? kLitScale : kLinkScale);
+    if (lit && badge) {
+      const float digitsAboveCentre = kDigitsAboveCentre * label->contentSize().height * kLitScale;
+      badge->setPosition(label->position() + engine::Vec2(0, digitsAboveCentre));
+    }
   }
 }

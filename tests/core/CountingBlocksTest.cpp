@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <map>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -73,6 +77,36 @@ TEST_F(CountingBlocksTest, ItemsFillTheUpperRowFirstInAFrameOfAFullTenUnlessComp
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(grid(node), c.grid);
     for (const engine::Node* item : node->children()) EXPECT_EQ(item->anchor(), engine::Vec2(0, 0));
+  }
+}
+
+// Rows of three for the few large things of an example: upper rows fill first, and every
+// row, the short last one too, is centred in the node.
+TEST_F(CountingBlocksTest, InRowsOfThreeTheUpperRowsFillFirstAndEachRowIsCentred) {
+  struct RowsCase {
+    int count;
+    std::vector<int> rows;  // items a row, upper first
+  } cases[] = {{1, {1}}, {3, {3}}, {4, {3, 1}}, {7, {3, 3, 1}}, {8, {3, 3, 2}}, {9, {3, 3, 3}}, {12, {3, 3, 3, 1}}};
+  const float gap = 8;
+  for (const RowsCase& c : cases) {
+    SCOPED_TRACE(c.count);
+    DozenNode* node = DozenNode::createInRowsOf(kStars, c.count, 3, gap);
+    ASSERT_NE(node, nullptr);
+    const float cell = kItem + gap;
+    EXPECT_FLOAT_EQ(node->contentSize().height, cell * static_cast<float>(c.rows.size()));
+    std::map<int, std::vector<float>> byRow;  // row from the top -> the items' centres
+    for (const engine::Node* item : node->children()) {
+      const int fromTop = static_cast<int>(c.rows.size()) - 1 - static_cast<int>(item->position().y / cell + 0.5f);
+      byRow[fromTop].push_back(item->position().x + 0.5f * kItem);
+    }
+    ASSERT_EQ(byRow.size(), c.rows.size());
+    for (size_t row = 0; row < c.rows.size(); ++row) {
+      const std::vector<float>& centres = byRow[static_cast<int>(row)];
+      ASSERT_EQ(static_cast<int>(centres.size()), c.rows[row]) << "row " << row;
+      const float middle = (*std::min_element(centres.begin(), centres.end()) +
+                            *std::max_element(centres.begin(), centres.end())) / 2;
+      EXPECT_NEAR(middle, 0.5f * (node->contentSize().width - gap), 0.01f) << "row " << row;
+    }
   }
 }
 

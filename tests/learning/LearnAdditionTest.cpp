@@ -103,22 +103,23 @@ class LearnAdditionTest : public ExampleSectionTest {
   std::function<void()> seedBeforeOpening = [] {};
 };
 
-// What each kind of number shows in its column, and what a tap on the column does.
+// What each kind of number shows in its column, and what a tap on the column does: its
+// blocks stand as one group on the shelf, the ones at the bottom and the boxes right on top.
 TEST_F(LearnAdditionTest, EachKindOfNumberHasItsBlocksAndATapZoneThatSpeaksIt) {
   struct Case {
     int value;
-    std::vector<float> boxYs;  // fractions of the height, top first
-    int rowItems;              // -1: no row
-    float rowY;
+    size_t boxes;
+    int rowItems;  // -1: no row
   } cases[] = {
-      {0, {}, -1, 0},       {1, {}, 1, 0.7f},          {5, {}, 5, 0.7f},           {9, {}, 9, 0.7f},
-      {10, {0.7f}, -1, 0},  {11, {0.85f}, 1, 0.55f},   {17, {0.85f}, 7, 0.55f},    {20, {0.85f, 0.55f}, -1, 0},
+      {0, 0, -1}, {1, 0, 1}, {5, 0, 5}, {9, 0, 9}, {10, 1, -1}, {11, 1, 1}, {17, 1, 7}, {20, 2, -1},
   };
   open(ScreenTable::kLearnAddition);
   settle(7);  // the first reading is over
   auto* adapter = dynamic_cast<AdditionSliderAdapter*>(section->getSliderAdapter());
   ASSERT_NE(adapter, nullptr);
   const engine::Size size = engine::Director::shared().visibleSize();
+  const float ground = std::floor(0.335f * size.height);
+  float thingHeight = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     LayerWithOnClickHandler* layer = slide();
@@ -131,25 +132,40 @@ TEST_F(LearnAdditionTest, EachKindOfNumberHasItsBlocksAndATapZoneThatSpeaksIt) {
     engine::Node* area = zone(1);
     ASSERT_NE(area, nullptr);
     EXPECT_NEAR(area->contentSize().width, 0.2f * size.width, 0.5f);
-    EXPECT_NEAR(area->contentSize().height, 0.85f * size.height, 0.5f);
-    EXPECT_NEAR(area->position().y, 0.7f * size.height, 0.5f);
+    EXPECT_NEAR(area->boundingBox().minY(), 0.335f * size.height, 0.5f) << "from the shelf";
+    EXPECT_NEAR(area->boundingBox().maxY(), 0.97f * size.height, 0.5f) << "to near the top";
 
-    std::vector<BoxSprite*> boxes = onSlide<BoxSprite>();
-    ASSERT_EQ(boxes.size(), c.boxYs.size());
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      EXPECT_NEAR(boxes[i]->position().y, std::floor(c.boxYs[i] * size.height), 0.01f) << i;
-      EXPECT_EQ(boxes[i]->anchor(), engine::Vec2(0.5f, 0.25f));
-      EXPECT_EQ(boxes[i]->scale(), 1.0f);
-    }
+    // Bottom to top: the ones (if any), then the boxes, each on what is below it.
+    std::vector<engine::Node*> stack;
     std::vector<DozenNode*> rows = onSlide<DozenNode>();
     ASSERT_EQ(rows.size(), c.rowItems < 0 ? 0u : 1u);
     if (!rows.empty()) {
       EXPECT_EQ(static_cast<int>(rows[0]->children().size()), c.rowItems);
-      EXPECT_NEAR(rows[0]->position().y, std::floor(c.rowY * size.height), 0.01f);
-      // Things keep one size in every column: a full row of five is 0.2 of the width.
-      const float itemWidth = rows[0]->contentSize().width / std::min(c.rowItems, 5) * rows[0]->scale();
-      EXPECT_NEAR(itemWidth * 5, 0.2f * size.width, 0.5f);
+      stack.push_back(rows[0]);
+      // The things of every column share one size, about twice what rows of five allowed.
+      const float height = rows[0]->children().front()->boundingBox().size.height * rows[0]->scale();
+      if (thingHeight == 0) thingHeight = height;
+      EXPECT_NEAR(height, thingHeight, 0.01f);
+      EXPECT_GE(height, 0.1f * size.height);
     }
+    std::vector<BoxSprite*> boxes = onSlide<BoxSprite>();
+    ASSERT_EQ(boxes.size(), c.boxes);
+    std::sort(boxes.begin(), boxes.end(), [](BoxSprite* a, BoxSprite* b) { return a->position().y < b->position().y; });
+    for (BoxSprite* box : boxes) {
+      EXPECT_EQ(box->scale(), 1.0f);
+      stack.push_back(box);
+    }
+    float below = ground;  // the top of what the next block stands on
+    for (engine::Node* block : stack) {
+      const engine::Rect box = block->boundingBox();
+      // A box's "10" hangs under it, between it and what it stands on.
+      const float labelRoom = dynamic_cast<BoxSprite*>(block) ? 0.07f * size.height : 0.0f;
+      EXPECT_GE(box.minY(), below - 1) << "overlaps what it stands on";
+      EXPECT_LE(box.minY(), below + labelRoom + 0.02f * size.height) << "apart from what it stands on";
+      EXPECT_NEAR(box.midX(), std::floor(0.5f * size.width), 1);
+      below = box.maxY();
+    }
+    EXPECT_LE(below, size.height) << "the group leaves the screen";
 
     engine::Audio::clearRecordedEvents();
     tap(area, 0.5f, 0.02f);  // low in the zone, clear of the blocks' own boxes

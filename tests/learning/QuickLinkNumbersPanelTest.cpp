@@ -26,7 +26,7 @@ std::vector<std::string> litLinks(const QuickLinkNumbersPanel* panel) {
     if (link->opacity() == 255) {
       lit.push_back(link->text());
     } else {
-      EXPECT_EQ(link->opacity(), 100) << link->text();
+      EXPECT_EQ(link->opacity(), QuickLinkNumbersPanel::kFadedOpacity) << link->text();
     }
   }
   return lit;

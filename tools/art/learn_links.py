@@ -51,9 +51,26 @@ def strip():
     svg.write("learn.dozens/poslozka.svg")
 
 
+# The badge behind the lit link: a sunny tab, drawn at the size it has on screen (medium).
+BADGE_W, BADGE_H = 128, 58
+SUN = "#ffd23f"
+
+
+def badge():
+    svg = Svg(BADGE_W, BADGE_H)
+    m = 4  # room for the outline
+    svg.shaded(['<rect x="%g" y="%g" width="%g" height="%g" rx="%g"/>'
+                % (m, m, BADGE_W - 2 * m, BADGE_H - 2 * m, (BADGE_H - 2 * m) / 2)],
+               SUN, stroke=3, offset=(-3, -3),
+               highlights=['<rect x="%g" y="%g" width="%g" height="5" rx="2.5"/>'
+                           % (m + 18, m + 6, BADGE_W - 2 * m - 36)])
+    svg.write("learn.dozens/link_lit.svg")
+
+
 def main():
     assert RAIL_TOP > BAND_TOP
     strip()
+    badge()
 
 
 if __name__ == "__main__":
