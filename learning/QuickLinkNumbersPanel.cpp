@@ -9,16 +9,13 @@ namespace {
 const char* const kStripPicture = "learn.dozens/poslozka.png";
 // The bold dark numerals of the slides. A link that is not lit is dimmed only so far that
 // it still reads clearly on the strip; the lit one stands larger on a sunny badge.
-const char* const kLinkFont = "font/font.fnt";
+const char* const kLinkFont = "font/link/font.fnt";
 const char* const kBadgePicture = "learn.dozens/link_lit.png";
 // The strip is the band of its picture from 20 % to 30 % of the screen height.
 const float kBandTop = 0.2f, kBandHeight = 0.1f;
 const uint8_t kLitOpacity = 255, kFadedOpacity = QuickLinkNumbersPanel::kFadedOpacity;
-const float kLinkScale = 0.42f, kLitScale = 0.46f;
-// The numerals' line box has room for descenders below the digits: its centre lies this low
-// in the strip so the digits stand in the middle of the paper under the rail.
-const float kLinkY = 0.3f;
-const float kDigitsAboveCentre = 0.125f;  // of the line box
+const float kLinkScale = 1.0f, kLitScale = 1.1f;
+const float kLinkY = 0.5f;
 // The first slide shows 11, the last 99.
 const int kFirstNumber = 11;
 const int kLastSlide = 88;
@@ -79,9 +76,6 @@ void QuickLinkNumbersPanel::showActiveLink(int linkIndex) {
     const bool lit = static_cast<int>(link) == linkIndex;
     label->setOpacity(lit ? kLitOpacity : kFadedOpacity);
     label->setScale(lit ? kLitScale : kLinkScale);
-    if (lit && badge) {
-      const float digitsAboveCentre = kDigitsAboveCentre * label->contentSize().height * kLitScale;
-      badge->setPosition(label->position() + engine::Vec2(0, digitsAboveCentre));
-    }
+    if (lit && badge) badge->setPosition(label->position());
   }
 }

@@ -140,7 +140,7 @@ def main():
         if prefix != lang + "/":
             problems.append("json/%s.json: SOUND_PREFIX_PATH is %r, the sounds lie in sounds/%s/" % (lang, prefix, lang))
     for font in ("font/font.fnt", "font/common_48/font.fnt", "font/common_48_gray/font.fnt",
-                 "font/common_48_red/font.fnt", "font/caption/font.fnt"):
+                 "font/common_48_red/font.fnt", "font/caption/font.fnt", "font/link/font.fnt"):
         wanted.setdefault(font, ("picture", "the game's fonts"))
     for n in range(0, 101):
         wanted.setdefault("numbers/number_%d.mp3" % n, ("sound", "the spoken numbers"))

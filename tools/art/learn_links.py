@@ -52,7 +52,7 @@ def strip():
 
 
 # The badge behind the lit link: a sunny tab, drawn at the size it has on screen (medium).
-BADGE_W, BADGE_H = 128, 58
+BADGE_W, BADGE_H = 150, 64
 SUN = "#ffd23f"
 
 

@@ -29,6 +29,9 @@ FONTS = (
     # The games' captions: as dark and heavy as the numbers on the cards, a third larger than
     # the grey text they replace.
     ("caption", ANDIKA_BOLD, 47, (74, 46, 31), None, 0, TEXT_CHARSET, True),
+    # The two-digit numbers' quick links: the slides' bold numerals on a line no taller than
+    # the digits, so a link centred in the strip has its digits centred there.
+    ("link", ANDIKA_BOLD, 64, (74, 46, 31), None, 0, "0123456789", False),
     ("about_title_en", ANDIKA_BOLD, 96, (240, 128, 34), (90, 56, 32), 3, TEXT_CHARSET, True),
     ("about_title_ru", ANDIKA_BOLD, 96, (240, 128, 34), (90, 56, 32), 3, TEXT_CHARSET, True),
 )
@@ -36,6 +39,8 @@ FONTS = (
 # Extra room on both sides of every glyph, as a fraction of the size. Cards fit their label
 # into 90 % of the card, frame included; without it two-digit numbers run onto the frame.
 SIDE_BEARING = {"font": 0.11}
+# Fonts whose line is exactly as tall as their glyphs (no room kept for other letters).
+TIGHT_LINE = {"link"}
 
 ATLAS_WIDTHS = (256, 512, 1024, 2048)
 SPACING = 2  # transparent pixels between glyphs, so filtering never bleeds a neighbour in
@@ -145,7 +150,7 @@ def render_font(name, path, size, fill, outline, outline_width, charset):
     inked = [g for g in glyphs if g[1] is not None]
     ascent = max(-g[3] for g in inked) + outline_width
     below = max(g[3] + g[1].size[1] for g in inked)
-    line_height = max(ascent + below, int(round(size * 1.2)))
+    line_height = ascent + below if name in TIGHT_LINE else max(ascent + below, int(round(size * 1.2)))
 
     placed, scale_w, scale_h = pack(glyphs, name)
     page = Image.new("RGBA", (scale_w, scale_h), fill + (0,))
