@@ -1,10 +1,15 @@
 #include "core/GameMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/AbstractGameLayer.h"
 #include "core/LocalizationManager.h"
 #include "core/Settings.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/Input.h"
+#include "engine/Layer.h"
 #include "engine/ImageButton.h"
 #include "engine/Menu.h"
 
@@ -18,6 +23,14 @@ const float kSmallButtonScale = 0.7f;
 const char* const kArrowPicture = "gamemenu/arrow.png";
 const char* const kHomePicture = "gamemenu/panel_home_bigger_canvas.png";
 const engine::Vec2 kTopLeft(0, 1);
+// How dark the screen behind the open panel grows.
+const uint8_t kDimOpacity = 110;
+
+engine::Rect worldBoxOf(const engine::Node* node) {
+  const engine::Size size = node->contentSize();
+  const engine::Vec2 a = node->convertToWorld({0, 0}), b = node->convertToWorld({size.width, size.height});
+  return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
 
 void replacePictures(engine::ImageButton* button, const std::string& picture) {
   button->setNormalImage(engine::Sprite::create(picture));
@@ -42,8 +55,9 @@ bool GameMenu::init() {
   languageButton = engine::ImageButton::create(getCurrentLangeugeNameImage(), getCurrentLangeugeNameImage(),
                                                [this](engine::ImageButton* sender) { changeLanguage(sender); });
   panelBackground = engine::Sprite::create("gamemenu/panel_background.png");
-  engine::Sprite* tab = engine::Sprite::create("gamemenu/arrow_back.png");
-  if (!arrowButton || !soundButton || !homeButton || !languageButton || !panelBackground || !tab) return false;
+  tab = engine::Sprite::create("gamemenu/arrow_back.png");
+  dim = engine::ColorLayer::create(engine::Color3::black(), 0);
+  if (!arrowButton || !soundButton || !homeButton || !languageButton || !panelBackground || !tab || !dim) return false;
   arrowButton->setTag(kArrowTag);
   soundButton->setTag(kSoundTag);
   homeButton->setTag(kHomeTag);
@@ -59,7 +73,9 @@ bool GameMenu::init() {
   panelMenu->setPosition(engine::Vec2(0, 0));
   panelMenu->setAnchor(kTopLeft);
 
-  // Later children draw above: the tab and the arrow lie over the panel.
+  // Later children draw above: the tab and the arrow lie over the panel, which lies over
+  // the dimmed screen.
+  addChild(dim);
   addChild(panelBackground);
   addChild(tab);
   addChild(arrowMenu);
@@ -74,7 +90,11 @@ bool GameMenu::init() {
   panelBackground->setAnchor(kTopLeft);
   setAnchor(kTopLeft);
   tab->setAnchor(kTopLeft);
-  setPosition(engine::Vec2(0, engine::Director::shared().visibleSize().height));
+  const float visibleHeight = engine::Director::shared().visibleSize().height;
+  setPosition(engine::Vec2(0, visibleHeight));
+  dim->setPosition(engine::Vec2(0, -visibleHeight));  // the whole screen, from the menu's corner
+  dim->setVisible(false);
+  listenToTheTabAndTheDimmedScreen();
 
   menuState = kClosed;
   // Closed, the panel's buttons lie under the tab or off screen, where a tap must not
@@ -91,6 +111,7 @@ void GameMenu::show() {
   panelMenu->setEnabled(true);
   arrowButton->runAction(engine::RotateTo::create(kSlideSeconds, -180));
   slidePanel(+1);
+  dimBehind(true);
 }
 
 void GameMenu::hide() {
@@ -98,6 +119,54 @@ void GameMenu::hide() {
   panelMenu->setEnabled(false);
   arrowButton->runAction(engine::RotateTo::create(kSlideSeconds, 0));
   slidePanel(-1);
+  dimBehind(false);
+}
+
+void GameMenu::dimBehind(bool dimmed) {
+  dim->stopAllActions();
+  if (dimmed) {
+    dim->setVisible(true);
+    dim->runAction(engine::FadeTo::create(kSlideSeconds, kDimOpacity));
+  } else {
+    // Hidden once clear, so a closed menu draws nothing over the screen.
+    dim->runAction(engine::Sequence::create(
+        {engine::FadeTo::create(kSlideSeconds, 0), engine::CallBack::create([this] { dim->setVisible(false); })}));
+  }
+}
+
+// The buttons take their own touches first; this listener, on the menu itself, gets what
+// they leave. Closed, it takes the touches on the tab beside the arrow; open, it takes
+// every touch, so nothing behind the dimmed screen answers until the panel closes.
+void GameMenu::listenToTheTabAndTheDimmedScreen() {
+  engine::TouchListener listener;
+  listener.onBegan = [this](const engine::Touch& touch) {
+    if (getMenuState() == kOpen) {
+      pressedToToggle = closesThePanel(touch.location);
+      return true;
+    }
+    pressedToToggle = tabWorldBox().contains(touch.location);
+    return pressedToToggle;
+  };
+  listener.onEnded = [this](const engine::Touch& touch) {
+    if (!pressedToToggle) return;
+    pressedToToggle = false;
+    if (getMenuState() == kOpen) {
+      if (closesThePanel(touch.location)) hide();
+    } else if (tabWorldBox().contains(touch.location)) {
+      show();
+    }
+  };
+  listener.onCancelled = [this](const engine::Touch&) { pressedToToggle = false; };
+  listener.swallowsTouches = true;
+  setTouchListener(listener);
+}
+
+engine::Rect GameMenu::tabWorldBox() const { return worldBoxOf(tab); }
+
+engine::Rect GameMenu::panelWorldBox() const { return worldBoxOf(panelBackground); }
+
+bool GameMenu::closesThePanel(engine::Vec2 p) const {
+  return tabWorldBox().contains(p) || !panelWorldBox().contains(p);
 }
 
 void GameMenu::slidePanel(float sign) {

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "engine/Geometry.h"
 #include "engine/Sprite.h"
 
 namespace engine {
+class ColorLayer;
 class ImageButton;
 class Menu;
 }  // namespace engine
@@ -29,8 +31,18 @@ class GameMenu : public engine::Sprite {
   std::string getSoundImage() const;
   std::string getCurrentLangeugeNameImage() const;
 
+  // The yellow tab in the screen's corner, in world coordinates: all of it opens the
+  // menu, so nothing a child moves may come to rest under it.
+  engine::Rect tabWorldBox() const;
+
  private:
   void slidePanel(float sign);
+  void dimBehind(bool dimmed);
+  void listenToTheTabAndTheDimmedScreen();
+  engine::Rect panelWorldBox() const;
+  // Whether a touch at world point p, while the panel is open, closes it: on the tab, or
+  // on the dimmed screen away from the panel.
+  bool closesThePanel(engine::Vec2 p) const;
 
   int menuState = 1;
   // All children, owned by the node tree.
@@ -39,5 +51,8 @@ class GameMenu : public engine::Sprite {
   engine::ImageButton* soundButton = nullptr;
   engine::ImageButton* homeButton = nullptr;
   engine::Sprite* panelBackground = nullptr;  // holds the three panel buttons
+  engine::Sprite* tab = nullptr;
+  engine::ColorLayer* dim = nullptr;  // over the screen behind the open panel
+  bool pressedToToggle = false;  // the touch under way began where letting go toggles the panel
   engine::Menu* panelMenu = nullptr;  // the panel's buttons; deaf while the panel is closed
 };

@@ -98,9 +98,17 @@ TEST_F(GameMenuTest, PanelButtonsAnswerOnlyWhileThePanelIsOpen) {
   for (int tag : {1883, 1884, 1882}) {
     engine::Vec2 p;
     if (!reachablePart(button(tag), p)) continue;
+    // Under the tab the tap opens the menu; elsewhere it does nothing. The closed
+    // panel's button never answers.
+    const bool onTheTab = menu->tabWorldBox().contains(p);
     runner->tapAt(p);
     settle();
     ++tapped;
+    EXPECT_EQ(menu->getMenuState(), onTheTab ? 0 : 1) << tag;
+    if (onTheTab) {
+      tap(arrow);
+      settle();
+    }
   }
   ASSERT_GT(tapped, 0);
   EXPECT_EQ(menu->getMenuState(), 1);

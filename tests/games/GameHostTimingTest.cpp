@@ -152,10 +152,15 @@ TEST_F(GameHostTimingTest, EachInputAtEachPhaseStartsOnlyWhatItMay) {
   for (const TimingCase& c : cases) {
     SCOPED_TRACE(name(c));
     startHost();
-    if (c.input == Input::Home) {
-      tap(test_support::find(1881, host));  // the in-game menu opens while the game drops
-    }
+    // The open menu takes every touch but its own, so it opens once the answer is given:
+    // while the game drops, or just after the answer, sliding out still.
+    const bool answers = c.phase == Phase::Judged || c.phase == Phase::FlyingOut;
+    if (c.input == Input::Home && !answers) tap(test_support::find(1881, host));
     reach(c.phase);
+    if (c.input == Input::Home && answers) {
+      tap(test_support::find(1881, host));
+      runner->advance(0.15);
+    }
     const size_t before = test_support::soundLog().size();
     give(c.input);
     const bool leaves = c.input == Input::Back || c.input == Input::Home;
