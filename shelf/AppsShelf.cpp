@@ -11,6 +11,7 @@
 #include "engine/ImageButton.h"
 #include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
+#include "engine/PageAddress.h"
 #include "engine/PictureFile.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -197,17 +198,39 @@ void AppsShelf::createWebView() {
   panel->setPosition(engine::Vec2(w * 0.5f, pageHeight * 0.5f));
   webView->addChild(panel, -1);  // what shows where the platform draws no page
   webView->setScalesPageToFit(true);
+  // Links that lead away from the page's own site go to the user's browser, and only
+  // for a grown-up who answers the gate again.
+  webView->setLeavingHandler([this](const std::string& url) { askBeforeLeaving(url); });
   const std::string page = getCorrectUrlFromShelf();
   if (isWebAddress(page)) {
     webView->loadUrl(page);
   } else if (std::string file = engine::FileSystem::shared().fullPath(page); !file.empty()) {
-    webView->loadUrl("file://" + file);
+    webView->loadUrl(engine::fileAddress(file));
   }
   addChild(webView);
 
   state_ = State::Opening;
   runAction(engine::Sequence::create({engine::MoveTo::create(kSlideSeconds, engine::Vec2(0, 0)),
                                       engine::CallBack::create([this] { state_ = State::Open; })}));
+}
+
+void AppsShelf::askBeforeLeaving(const std::string& url) {
+  if (state_ != State::Open || !webView || !canAct()) return;
+  gate = ParentalGate::create([this, url](bool passed) { leavingGateDecided(passed, url); });
+  if (!gate) return;  // locked: the link does nothing
+  gate->setPosition(engine::Vec2(0, 0) - position());  // over the screen, wherever the shelf is
+  addChild(gate, kGateZ);
+  webView->setPageShown(false);  // the page lies above everything the game draws
+  state_ = State::LeavingGate;
+}
+
+void AppsShelf::leavingGateDecided(bool passed, const std::string& url) {
+  if (gate) gate->removeFromParent();
+  gate = nullptr;
+  state_ = State::Open;
+  if (webView) webView->setPageShown(true);
+  showLock();
+  if (passed) engine::WebView::openOutside(url);
 }
 
 void AppsShelf::close(engine::ImageButton*) {
@@ -239,6 +262,7 @@ bool AppsShelf::backKeyPressed() {
     case State::Hidden:
       return false;
     case State::Gate:
+    case State::LeavingGate:
       if (gate) gate->fail();
       return true;
     case State::Open:

@@ -1,7 +1,8 @@
 #pragma once
 // The apps shelf of the home screen: an icon in the lower-left corner, fetched at run
 // time in the current language, that opens (behind a grown-ups' gate) a full-screen
-// panel sliding up from below with a page of other programs and a close button.
+// panel sliding up from below with a page of other programs and a close button. The page
+// stays on its own site; a link elsewhere opens in the user's browser, after the gate.
 //
 // The icon and page addresses come from the string table, or from the environment
 // (COUNT_ALONG_SHELF_ICON_URL, COUNT_ALONG_SHELF_SITE_URL; "{lang}" becomes "en" or "ru"),
@@ -29,7 +30,8 @@ class ParentalGate;
 
 class AppsShelf : public engine::ColorLayer, public MenuDecoration {
  public:
-  enum class State { Hidden, Gate, Opening, Open, Closing };
+  // LeavingGate: the panel is open and the gate asks before a link leaves for the browser.
+  enum class State { Hidden, Gate, Opening, Open, Closing, LeavingGate };
 
   // Builds the shelf on host (z 100, below the screen) and requests the icon; null on failure.
   static AppsShelf* createOnLayer(engine::Node* host);
@@ -60,6 +62,8 @@ class AppsShelf : public engine::ColorLayer, public MenuDecoration {
 
  private:
   void gateDecided(bool passed);
+  void askBeforeLeaving(const std::string& url);
+  void leavingGateDecided(bool passed, const std::string& url);
   void showLock();  // the icon dims while the gates are locked
   void dropIconRequest();
   engine::Node* hostLayer() const { return parent(); }

@@ -8,6 +8,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
 #include "engine/Texture.h"
+#include "engine/WebView.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ void resetProcessState() {
   BitmapFont::forgetAll();
   FileSystem::shared().resetSearchPaths();
   Audio::clearRecordedEvents();
+  WebView::forgetAddressesOpenedOutside();
 }
 
 }  // namespace engine

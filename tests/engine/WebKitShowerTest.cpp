@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <vector>
 #include <functional>
 #include <string>
 #include <thread>
@@ -87,6 +89,7 @@ class WebKitShowerTest : public ::testing::Test {
 TEST_F(WebKitShowerTest, ThePageSitsInsideTheWindowAtItsRectangleAndFollowsIt) {
   std::unique_ptr<engine::WebView::Shower> shower = engine::makeWebKitShower(window, renderer);
   ASSERT_NE(shower, nullptr) << "WebKitGTK did not open";
+  shower->allowNavigation = [](const std::string&) { return true; };
   shower->show("file://" + (folder / "page.html").string());
   shower->place(engine::Rect(100, 50, 200, 120));  // screen pixels from the top-left corner
   ASSERT_TRUE(eventually([&] { return green(screenAt(200, 110)); }));
@@ -98,6 +101,80 @@ TEST_F(WebKitShowerTest, ThePageSitsInsideTheWindowAtItsRectangleAndFollowsIt) {
 
   shower.reset();
   EXPECT_TRUE(eventually([&] { return red(screenAt(200, 220)); }));
+}
+
+// Lists every file below folder.
+std::vector<std::string> filesBelow(const std::filesystem::path& folder) {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    if (it->is_regular_file()) files.push_back(it->path().string());
+  }
+  return files;
+}
+
+// The page writes what a page uses to know a device again, moves on in its folder, then
+// tries a new window and a link to another site: every move is asked first, the refused
+// ones never happen, nothing is left on disk once the view is gone, and Escape pressed
+// over the page reaches the game.
+TEST_F(WebKitShowerTest, AsksBeforeEveryMoveKeepsNothingAndPassesEscapeOn) {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  ASSERT_TRUE(data && cache) << "the test runs with its own data and cache folders";
+  std::ofstream(folder / "page.html")
+      << "<html><body style=\"margin:0;background:#00c000\"><script>"
+         "localStorage.setItem('device', 'known'); sessionStorage.setItem('visit', '1');"
+         "document.cookie = 'id=42; max-age=31536000'; indexedDB.open('device', 1);"
+         "setTimeout(function () { location.href = 'next.html'; }, 300);"
+         "</script></body></html>";
+  // A link over the whole page into a new window; a tap on it also sends the page away.
+  std::ofstream(folder / "next.html")
+      << "<html><body style=\"margin:0;background:#00c000\">"
+         "<a href=\"https://elsewhere.example.net/new\" target=\"_blank\" style=\"display:block;height:100vh\" "
+         "onclick=\"setTimeout(function () { location.href = 'https://elsewhere.example.net/away'; }, 200)\"></a>"
+         "<script>localStorage.setItem('again', 'yes');</script></body></html>";
+  std::unique_ptr<engine::WebView::Shower> shower = engine::makeWebKitShower(window, renderer);
+  ASSERT_NE(shower, nullptr) << "WebKitGTK did not open";
+  std::vector<std::string> asked;
+  const std::string next = "file://" + (folder / "next.html").string();
+  shower->allowNavigation = [&](const std::string& url) {
+    asked.push_back(url);
+    return url.rfind("file://", 0) == 0;
+  };
+  shower->show("file://" + (folder / "page.html").string());
+  shower->place(engine::Rect(100, 50, 200, 120));
+  auto askedFor = [&](const std::string& url) { return std::find(asked.begin(), asked.end(), url) != asked.end(); };
+  ASSERT_TRUE(eventually([&] { return askedFor(next); })) << ::testing::PrintToString(asked);
+  eventually([] { return false; }, 1);  // the next page settles
+  ASSERT_EQ(std::system("xdotool mousemove 200 110 click 1"), 0);
+  ASSERT_TRUE(eventually([&] {
+    return askedFor("https://elsewhere.example.net/new") && askedFor("https://elsewhere.example.net/away");
+  })) << ::testing::PrintToString(asked);
+  EXPECT_TRUE(eventually([&] { return green(screenAt(200, 110)); }));  // still the page, no other site
+
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+  ASSERT_EQ(std::system("xdotool mousemove 200 110 key Escape"), 0);
+  bool escape = false;
+  EXPECT_TRUE(eventually([&] {
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYUP, SDL_KEYUP) == 1) {
+      if (event.key.keysym.sym == SDLK_ESCAPE) escape = true;
+    }
+    return escape;
+  }, 5));
+
+  shower.reset();
+  eventually([] { return false; }, 1);
+  EXPECT_EQ(filesBelow(data), std::vector<std::string>{});
+  // The graphics driver's shader cache and GTK's settings are the libraries' own, the
+  // same for every page; nothing of the web may be there.
+  std::vector<std::string> webFiles;
+  for (const std::string& file : filesBelow(cache)) {
+    const std::string below = file.substr(std::string(cache).size());
+    if (below.rfind("/mesa_shader_cache/", 0) != 0 && below.rfind("/dconf/", 0) != 0) webFiles.push_back(file);
+  }
+  EXPECT_EQ(webFiles, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "TouchRecordingApp.h"
+#include "engine/Director.h"
 #include "engine/HeadlessRunner.h"
+#include "engine/Scene.h"
 #include "engine/WebView.h"
 
 namespace {
@@ -21,12 +23,16 @@ using engine::WebView;
 struct ShowerLog {
   int made = 0;
   std::vector<std::string> shown;
+  WebView::Shower* last = nullptr;
+  bool pageShown = true;
 };
 
 class RecordingShower : public WebView::Shower {
  public:
-  explicit RecordingShower(ShowerLog& log) : log_(log) {}
+  explicit RecordingShower(ShowerLog& log) : log_(log) { log_.last = this; }
+  ~RecordingShower() override { log_.last = nullptr; }
   void show(const std::string& url) override { log_.shown.push_back(url); }
+  void setShown(bool shown) override { log_.pageShown = shown; }
 
  private:
   ShowerLog& log_;
@@ -34,7 +40,9 @@ class RecordingShower : public WebView::Shower {
 
 class WebViewTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { recordShowers(); }
+  // Again after a runner launched: it starts without a platform.
+  void recordShowers() {
     WebView::setShowerFactory([this] {
       ++log.made;
       return std::make_unique<RecordingShower>(log);
@@ -85,6 +93,54 @@ TEST_F(WebViewTest, HeadlessPagesAreRecordedInTheTreeAndNeverShown) {
   EXPECT_TRUE(view["scalesPageToFit"].GetBool());
   EXPECT_EQ(view["size"][0].GetDouble(), 300);
   EXPECT_EQ(view["box"][1].GetDouble(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The platform asks before the page goes anywhere: its own site goes ahead at once; any
+// other web address is refused and told to the leaving handler on a later frame, never
+// while the platform is still at work; addresses that are no web address are only refused.
+TEST_F(WebViewTest, NavigationStaysOnThePagesSiteAndTellsOfAnyOtherWebAddressLater) {
+  engine::HeadlessRunner runner;
+  TouchRecordingApp app;
+  runner.launch(app);
+  recordShowers();
+  WebView* view = WebView::create();
+  engine::Director::shared().runningScene()->addChild(view);
+  std::vector<std::string> leaving;
+  view->setLeavingHandler([&](const std::string& url) { leaving.push_back(url); });
+  view->loadUrl("https://apps.example.org/apps_en.html");
+  ASSERT_NE(log.last, nullptr);
+  ASSERT_TRUE(log.last->allowNavigation);
+  EXPECT_TRUE(log.last->allowNavigation("https://apps.example.org/apps_ru.html"));
+  EXPECT_FALSE(log.last->allowNavigation("https://elsewhere.example.net/"));
+  EXPECT_FALSE(log.last->allowNavigation("about:blank"));
+  EXPECT_FALSE(log.last->allowNavigation("file:///etc/passwd"));
+  EXPECT_TRUE(leaving.empty());  // not while the platform asks
+  runner.step();
+  EXPECT_EQ(leaving, (std::vector<std::string>{"https://elsewhere.example.net/"}));
+
+  view->setPageShown(false);
+  EXPECT_FALSE(log.pageShown);
+  view->setPageShown(true);
+  EXPECT_TRUE(log.pageShown);
+}
+
+TEST_F(WebViewTest, OnlyWebAddressesAreHandedToTheBrowser) {
+  WebView::forgetAddressesOpenedOutside();
+  std::vector<std::string> opened;
+  WebView::setOutsideOpener([&](const std::string& url) { opened.push_back(url); });
+  for (const char* url : {"https://example.org/x", "file:///etc/passwd", "javascript:alert(1)", "http://127.0.0.1:9/",
+                          "--help", "mailto:someone@example.org"}) {
+    WebView::openOutside(url);
+  }
+  WebView::setOutsideOpener(nullptr);
+  const std::vector<std::string> expected = {"https://example.org/x", "http://127.0.0.1:9/"};
+  EXPECT_EQ(opened, expected);
+  EXPECT_EQ(WebView::addressesOpenedOutside(), expected);
+  WebView::forgetAddressesOpenedOutside();
 }
 
 }  // namespace

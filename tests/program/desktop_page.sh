@@ -5,8 +5,8 @@
 set -u
 program=$1
 engine_tests="$(dirname "$program")/tests/engine_tests"
-if ! command -v Xvfb > /dev/null || ! command -v import > /dev/null; then
-  echo "skipped: Xvfb or ImageMagick import is missing"
+if ! command -v Xvfb > /dev/null || ! command -v import > /dev/null || ! command -v xdotool > /dev/null; then
+  echo "skipped: Xvfb, ImageMagick import or xdotool is missing"
   exit 0
 fi
 if ! /sbin/ldconfig -p | grep -q libwebkit2gtk-4.1.so.0; then
@@ -14,7 +14,8 @@ if ! /sbin/ldconfig -p | grep -q libwebkit2gtk-4.1.so.0; then
   exit 0
 fi
 work=$(mktemp -d)
-export XDG_DATA_HOME="$work/data"
+export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 # GTK, D-Bus and WebKit keep memory until exit; the headless checks cover our leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 display=""
@@ -33,7 +34,7 @@ trap cleanup EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 DISPLAY=":$display" COUNT_ALONG_TEST_WEBKIT=1 timeout 120 "$engine_tests" --gtest_filter='WebKitShowerTest.*' > "$work/out.log" 2>&1
 code=$?
-if [ "$code" -ne 0 ] || ! grep -q "\[  PASSED  \] 1 test" "$work/out.log"; then
+if [ "$code" -ne 0 ] || ! grep -q "\[  PASSED  \] 2 tests" "$work/out.log"; then
   echo "FAIL: the page view test"; cat "$work/out.log"; exit 1
 fi
-echo "the page shows inside the game's window"
+echo "the page shows inside the game's window, keeps nothing and stays on its site"

@@ -4,8 +4,9 @@
 namespace engine {
 
 // Drops the scenes, the pending autoreleased objects, the observers, the downloads,
-// every cached picture and font, the search list and the recorded sounds. The headless
-// runner calls it when it starts and when it ends, so no run sees what another left.
+// every cached picture and font, the search list, the recorded sounds and the addresses
+// handed to the browser. The headless runner calls it when it starts and when it ends, so
+// no run sees what another left.
 void resetProcessState();
 
 }  // namespace engine

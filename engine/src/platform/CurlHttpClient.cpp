@@ -49,6 +49,12 @@ bool isHttpAddress(const std::string& url) {
   return (scheme == "http" || scheme == "https") && url.compare(scheme.size(), 3, "://") == 0;
 }
 
+bool isHttpsAddress(const std::string& url) {
+  std::string scheme;
+  for (char c : url.substr(0, url.find(':'))) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return scheme == "https";
+}
+
 size_t appendBody(char* data, size_t size, size_t count, void* userData) {
   auto* request = static_cast<Request*>(userData);
   const size_t bytes = size * count;
@@ -75,7 +81,8 @@ CURL* makeEasy(Request& request, const std::string& url, const HttpClient::Limit
   auto ms = [](double seconds) { return static_cast<long>(std::max(1.0, seconds * 1000.0)); };
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // What came over https is never followed down to plain http.
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHttpsAddress(url) ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -100,6 +100,7 @@ DesktopPlatform::~DesktopPlatform() {
   HttpClient::shared().reset();
   AutoreleasePool::drain();
   WebView::setShowerFactory(nullptr);  // it refers to this window
+  WebView::setOutsideOpener(nullptr);
   AutoreleasePool::drain();
   TextureCache::shared().removeAll();
   canvas_.reset();
@@ -297,6 +298,10 @@ int DesktopPlatform::run() {
   WebView::setShowerFactory([this]() -> std::unique_ptr<WebView::Shower> {
     if (auto inWindow = makeWebKitShower(window_, renderer_)) return inWindow;
     return makeBrowserShower();
+  });
+  // Addresses a page may not show in its panel go to the user's browser.
+  WebView::setOutsideOpener([browser = std::shared_ptr<WebView::Shower>(makeBrowserShower())](const std::string& url) {
+    browser->show(url);
   });
   Texture::Native::setPixelsKeptAfterUpload(false);
   // Making the window and its renderer takes about a tenth of a second (most of it the GL
