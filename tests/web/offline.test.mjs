@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launch, newContext, openPage } from './lib/browser.mjs';
-import { centre, find, tap, waitForClass, waitForHook, waitForSound, sounds } from './lib/game.mjs';
+import { picture, sounds, tagged, tapOn, waitForClass, waitForHook, waitForSound } from './lib/game.mjs';
 import { serve } from './lib/site.mjs';
 
 let browser;
@@ -28,12 +28,10 @@ test('after one visit, a reload with the network cut still plays', async () => {
     view.problems.length = 0;
     await view.page.reload();
     await waitForHook(view.page);
-    const menu = await waitForClass(view.page, 'MenuLayer');
+    await waitForClass(view.page, 'MenuLayer');
     const before = (await sounds(view.page)).length;
-    await tap(view, centre(menu, find(menu, (n) => n.picture === 'menu/main_button_1.png')));
-    const panel = await view.page.waitForTimeout(800).then(() => waitForClass(view.page, 'SubMenuPanel'));
-    const numbers = find(panel, (n) => n.tag === 1771);
-    await tap(view, centre(panel, numbers));
+    await tapOn(view, picture('menu/main_button_1.png'));
+    await tapOn(view, tagged(1771));
     await waitForClass(view.page, 'LearnNumbersLayer');
     await waitForSound(view.page, before, (p) => p === 'sounds/en/numbers/number_1.mp3');
     assert.deepEqual(view.problems, []);

@@ -13,7 +13,7 @@ let browser;
 before(async () => { site = await serve(); browser = await launch(); });
 after(async () => { await browser?.close(); await site?.stop(); });
 
-const tapLines = (taps) => taps.map(([x, y], i) => `${3.5 + i}.0 tap ${x.toFixed(4)} ${y.toFixed(4)}`);
+const tapLines = (taps) => taps.map(([x, y], i) => `${(3.5 + i).toFixed(2)} tap ${x.toFixed(4)} ${y.toFixed(4)}`);
 
 const SECTIONS = [
   {
