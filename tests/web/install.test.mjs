@@ -6,9 +6,8 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
-import { findChromium } from './lib/browser.mjs';
+import { launchWithProfile } from './lib/browser.mjs';
 import { ROOT, serve } from './lib/site.mjs';
 
 let site;
@@ -54,13 +53,8 @@ for (const m of MANIFESTS) {
 }
 
 test('the browser finds the page installable once its service worker runs', async () => {
-  // Installability is judged only in a profile of its own, not in an off-the-record one.
   const profile = mkdtempSync(path.join(os.tmpdir(), 'count-along-profile-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: findChromium(), headless: true, viewport: { width: 1280, height: 768 },
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-  });
+  const context = await launchWithProfile(profile);
   try {
     const page = context.pages()[0] || await context.newPage();
     await page.goto(site.url);

@@ -17,11 +17,19 @@ export function findChromium() {
 }
 
 // The flags that keep chromium off this machine's closed network and its first-run pages.
-const ARGS = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+export const ARGS = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
 
 export async function launch() {
   return chromium.launch({ executablePath: findChromium(), headless: true, args: ARGS });
+}
+
+// A browser with a profile of its own in a folder (some judgements, installability among
+// them, are made only there, never in an off-the-record context); returns its one context.
+export async function launchWithProfile(folder, { width = 1280, height = 768 } = {}) {
+  return chromium.launchPersistentContext(folder, {
+    executablePath: findChromium(), headless: true, args: ARGS, viewport: { width, height }, deviceScaleFactor: 1,
+  });
 }
 
 // A fresh profile with a landscape tablet-like screen: touch, a device pixel ratio of one
