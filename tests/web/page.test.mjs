@@ -57,6 +57,6 @@ test('the menu looks as the desktop draws it at the same size', async () => {
   await view.page.waitForTimeout(1500);  // the buttons have landed
   const shot = await view.page.screenshot();
   const share = differingShare(desktop, shot);
-  assert.ok(share < 0.05, `${(share * 100).toFixed(1)} % of the pixels differ from the desktop's shot`);
+  assert.ok(share < 0.03, `${(share * 100).toFixed(1)} % of the pixels differ from the desktop's shot`);
   await context.close();
 });
