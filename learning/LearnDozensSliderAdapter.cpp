@@ -73,20 +73,12 @@ engine::Action* LearnDozensSliderAdapter::getAnimation() { return CountingSlideP
 
 // --- Slides
 
+// Ten is laid out as every other slide: its group on the shelf, its "10" below it, the total.
 void LearnDozensSliderAdapter::createTen(LayerWithOnClickHandler* layer) {
-  const float w = visibleSize.width, h = visibleSize.height;
-  engine::Label* label = CountingSlidePieces::createNumberLabel(kTen, 0.7f, engine::Vec2(0.15f * w, 0.44f * h));
-  if (label) {
-    layer->addChild(label);
-    layer->setOnClickHandler(label, createHandlerForNumber(kTenValue));
-    mainNumberLabel = label;
-  }
-  if (engine::Node* group = createGroup(0.65f * w)) {
-    const float scaledWidth = group->boundingBox().size.width;
-    group->setPosition(engine::Vec2(w - scaledWidth / 2 - 0.075f * w, 0.5f * h));
-    layer->addChild(group);
-    layer->setOnClickHandler(group, createHandlerForNumber(kTenValue));
-  }
+  std::vector<TenColumn> columns = createGroupsOfTen(layer, {0.5f}, 0.82f, 0.35f, 0.5f);
+  createTotal(layer);
+  createTotalNumber(layer, kTen);
+  addTapZones(layer, columns);
 }
 
 void LearnDozensSliderAdapter::createTwenty(LayerWithOnClickHandler* layer) {

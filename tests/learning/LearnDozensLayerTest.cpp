@@ -47,7 +47,7 @@ struct SlideCase {
 
 TEST_F(LearnDozensTest, EachSlideShowsItsTensAsGroupsOrBoxesAboveItsTotal) {
   const SlideCase cases[] = {
-      {0, "", 1, 0, 0},     {1, "20", 2, 0, 0},   {2, "30", 3, 0, 0},   {3, "40", 0, 2, 2},
+      {0, "10", 1, 0, 0},   {1, "20", 2, 0, 0},   {2, "30", 3, 0, 0},   {3, "40", 0, 2, 2},
       {4, "50", 0, 3, 2},   {5, "60", 0, 3, 3},   {6, "70", 0, 4, 3},   {7, "80", 0, 4, 4},
       {8, "90", 0, 5, 4},   {9, "100", 0, 5, 5},
   };
@@ -67,16 +67,11 @@ TEST_F(LearnDozensTest, EachSlideShowsItsTensAsGroupsOrBoxesAboveItsTotal) {
 
     std::vector<std::string> texts;
     for (engine::Label* label : slideLabels()) texts.push_back(label->text());
-    // A "10" names every group; the total (or, on the first slide, the "10" alone) ends the slide.
-    std::vector<std::string> expected(c.groups == 1 ? 0 : c.groups, "10");
-    expected.push_back(c.index == 0 ? "10" : c.total);
-    if (c.index == 0) {
-      EXPECT_EQ(texts, (std::vector<std::string>{"10"}));
-      EXPECT_TRUE(totalBars().empty());
-    } else {
-      EXPECT_EQ(texts, expected);
-      EXPECT_EQ(totalBars().size(), 1u);
-    }
+    // A "10" names every group and the total ends the slide, ten's slide alike.
+    std::vector<std::string> expected(static_cast<size_t>(c.groups), "10");
+    expected.push_back(c.total);
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(totalBars().size(), 1u);
   }
   EXPECT_FALSE(test_support::isShown(navigation(Slider::kRightButtonTag))) << "100 is the last slide";
 }
@@ -136,8 +131,9 @@ TEST_F(LearnDozensTest, TheNarrationStartsWhenASlideHasArrivedAndStopsWhenTheNex
   const auto& events = engine::Audio::recordedEvents();
   ASSERT_EQ(test_support::soundLog(), (Plays{"play sounds/en/study/for_10.mp3"}));
   EXPECT_NEAR(events.back().time, opened, engine::HeadlessRunner::kFrame);
-  engine::Label* ten = slideLabel("10");
+  engine::Label* ten = slideLabels().back();  // the total, under the bar
   ASSERT_NE(ten, nullptr);
+  EXPECT_EQ(ten->text(), "10");
   EXPECT_GT(ten->runningActionCount(), 0) << "the number pulses as its narration starts";
 
   const char* narrations[] = {"for_20", "for_30", "for_40"};
@@ -187,11 +183,12 @@ TEST_F(LearnDozensTest, ATapCutsTheNarrationAndSpeaksTenOrTheTotalButNotWhileIts
   EXPECT_EQ(test_support::soundLog(), (Plays{"stop", "play sounds/en/numbers/number_40.mp3"}));
 }
 
-TEST_F(LearnDozensTest, OnTheFirstSlideTheNumberAndTheGroupBothSpeakTen) {
+TEST_F(LearnDozensTest, OnTheFirstSlideTheTotalAndTheGroupBothSpeakTen) {
   openSection();
   settle(1);  // the arrival pulse of the "10" is over
-  for (engine::Node* node : {static_cast<engine::Node*>(slideLabel("10")),
+  for (engine::Node* node : {static_cast<engine::Node*>(slideLabels().back()),
                              static_cast<engine::Node*>(onSlide<DozenNode>().front())}) {
+    settle(1);  // the pulse of the tap before is over
     takePlays();
     tap(node);
     EXPECT_EQ(takePlays(), (Plays{"numbers/number_10.mp3"}));
@@ -234,7 +231,7 @@ TEST_P(LearnDozensZones, AnywhereAboveTheBarOverAGroupPulsesItWithItsLabel) {
   EXPECT_EQ(takePlays(), (Plays{std::string("numbers/number_") + GetParam().total + ".mp3"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Slides, LearnDozensZones, ::testing::Values(ZoneCase{1, "20"}, ZoneCase{2, "30"}),
+INSTANTIATE_TEST_SUITE_P(Slides, LearnDozensZones, ::testing::Values(ZoneCase{0, "10"}, ZoneCase{1, "20"}, ZoneCase{2, "30"}),
                          [](const ::testing::TestParamInfo<ZoneCase>& test) {
                            return std::string("Total") + test.param.total;
                          });
