@@ -2,6 +2,7 @@
 # Installs the Debian packages the project needs, skipping those already present.
 #   install-deps.sh build   - to build and play
 #   install-deps.sh test    - to build, run every test, regenerate the assets and package
+#   install-deps.sh web     - to build the browser page (scripts/web.sh)
 # What apt-get says goes to a log file; one line says what is installed.
 set -euo pipefail
 
@@ -12,6 +13,9 @@ tool_packages=(festival festvox-ru flite sox libsox-fmt-mp3 lame ffmpeg pocketsp
   pocketsphinx-en-us librsvg2-bin python3 python3-cairo python3-pil python3-fonttools fonts-sil-andika xvfb
   xdotool imagemagick desktop-file-utils appstream lintian dpkg-dev file)
 
+# Debian's emscripten, the parser its JavaScript optimiser needs, and the host's JSON headers.
+web_packages=(cmake make python3 rapidjson-dev emscripten node-acorn)
+
 wanted=("${build_packages[@]}")
 if [ "${1:-build}" = test ]; then wanted+=("${tool_packages[@]}"); fi
 # The browser tests drive Debian's chromium from Node.js: Debian's Node.js and npm unless
@@ -21,6 +25,7 @@ if [ "${1:-build}" = test ]; then
   command -v node > /dev/null || wanted+=(nodejs)
   command -v npm > /dev/null || wanted+=(npm)
 fi
+if [ "${1:-build}" = web ]; then wanted=("${web_packages[@]}"); fi
 
 missing=()
 for p in "${wanted[@]}"; do

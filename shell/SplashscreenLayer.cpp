@@ -2,6 +2,7 @@
 
 #include "core/LocalizationManager.h"
 #include "shell/MenuLayer.h"
+#include "engine/FileSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -10,6 +11,9 @@ namespace {
 
 const float kShownSeconds = 3.0f;
 const float kMenuPrefetchDelaySeconds = 0.5f;
+// In the browser the pictures of the other screens come while the splash shows; on a slow
+// line it shows a little longer, looking again this often.
+const float kArrivalCheckSeconds = 0.1f;
 
 }  // namespace
 
@@ -42,6 +46,10 @@ void SplashscreenLayer::doInit() {
 void SplashscreenLayer::backKeyPressed() {}
 
 void SplashscreenLayer::transitionToMainMenu(float) {
+  if (engine::FileSystem::shared().isBringingAssets()) {
+    scheduleOnce([this] { transitionToMainMenu(kArrivalCheckSeconds); }, kArrivalCheckSeconds);
+    return;
+  }
   engine::Scene* scene = engine::Scene::create();
   if (engine::Node* menu = MenuLayer::create()) scene->addChild(menu);
   openScene(scene, SceneTransitionDirection::FromRight);

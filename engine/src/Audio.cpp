@@ -2,8 +2,6 @@
 
 #include "Mp3Length.h"
 #include "RecordingAudioChannel.h"
-#include "platform/BackgroundDeviceChannel.h"
-#include "platform/MixerAudioChannel.h"
 
 namespace engine {
 
@@ -44,13 +42,6 @@ void Audio::useRecordingChannel() {
   state().recording = raw;
 }
 
-bool Audio::useDeviceChannel() {
-  std::unique_ptr<AudioChannel> device = openMixerAudioChannel();
-  bool opened = device != nullptr;
-  setChannel(std::move(device));
-  return opened;
-}
-
 const std::vector<SoundEvent>& Audio::recordedEvents() {
   static const std::vector<SoundEvent> none;
   return state().recording ? state().recording->events() : none;
@@ -65,8 +56,6 @@ double Audio::lengthSeconds(const std::string& fullPath) { return mp3LengthSecon
 }  // namespace engine
 
 namespace engine {
-
-void Audio::useDeviceChannelOpenedInBackground() { setChannel(openDeviceChannelInBackground()); }
 
 void Audio::abandonChannelAtExit() {
   AudioState& s = state();

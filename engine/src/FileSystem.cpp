@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "AssetArrival.h"
 #include "UserDataFolder.h"
 #include "engine/LaunchDescription.h"
 
@@ -83,7 +84,23 @@ FileSystemState& state() {
   return instance;
 }
 
+AssetArrival*& installedArrival() {
+  static AssetArrival* arrival = nullptr;
+  return arrival;
+}
+
+// A file found in the tree; the platform that brings files learns it is wanted.
+bool found(const fs::path& candidate) {
+  if (!isRegularFile(candidate)) return false;
+  if (AssetArrival* arrival = installedArrival()) arrival->isComing(candidate.string());
+  return true;
+}
+
 }  // namespace
+
+void setAssetArrival(AssetArrival* arrival) { installedArrival() = arrival; }
+
+AssetArrival* assetArrival() { return installedArrival(); }
 
 FileSystem& FileSystem::shared() {
   static FileSystem instance;
@@ -123,13 +140,25 @@ std::string FileSystem::fullPath(const std::string& relativePath) const {
   if (!isSafeRelativePath(relativePath)) return "";
   fs::path root(assetRoot());
   fs::path candidate = (root / relativePath).lexically_normal();
-  if (isRegularFile(candidate)) return candidate.string();
+  if (found(candidate)) return candidate.string();
   for (const std::string& folder : state().searchPaths) {
     if (!folder.empty() && !isSafeRelativePath(folder)) continue;
     candidate = (root / folder / relativePath).lexically_normal();
-    if (isRegularFile(candidate)) return candidate.string();
+    if (found(candidate)) return candidate.string();
   }
   return "";
+}
+
+bool FileSystem::isArriving(const std::string& relativePath) const {
+  AssetArrival* arrival = installedArrival();
+  if (!arrival) return false;
+  const std::string path = fullPath(relativePath);
+  return !path.empty() && arrival->isComing(path);
+}
+
+bool FileSystem::isBringingAssets() const {
+  AssetArrival* arrival = installedArrival();
+  return arrival && arrival->isBringingAny();
 }
 
 bool FileSystem::isReadableFolder(const std::string& relativeFolder) const {

@@ -18,6 +18,7 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include "StoredFiles.h"
 #include "UserDataFolder.h"
 #include "engine/LaunchDescription.h"
 
@@ -144,6 +145,8 @@ void removeStaleTemporaries(const std::string& path) {
 void setAside(const std::string& path) {
   const std::string copy = path + ".corrupt";
   if (std::rename(path.c_str(), copy.c_str()) != 0) return;
+  pushStoredFile(copy);
+  forgetStoredFile(path);
   printMessageLine("the settings file " + path + " could not be read; it is kept as " + copy +
                    " and the settings start afresh");
 }
@@ -159,17 +162,20 @@ void writeChange(const std::string& path, const std::string& key, const Value& v
   while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
   }
   removeStaleTemporaries(path);
+  pullStoredFile(path);
   bool corrupt = false;
   Values values = readValues(path, &corrupt);
   if (corrupt) setAside(path);
   values[key] = value;
   writeValuesAtomically(path, values);
+  pushStoredFile(path);
   ::close(lock);  // and with it the lock
 }
 
 Values& currentValues(const std::string& path) {
   StoreState& s = state();
   if (!s.values || s.readFrom != path) {
+    if (!path.empty()) pullStoredFile(path);
     s.values = path.empty() ? Values() : readValues(path);
     s.readFrom = path;
   }
@@ -231,7 +237,10 @@ void KeyValueStore::clear() {
   std::string path = filePath();
   std::error_code error;
   // A fresh installation has no copy of an unreadable file either.
-  for (const std::string& file : {path, path + ".corrupt", path + ".tmp"}) fs::remove(file, error);
+  for (const std::string& file : {path, path + ".corrupt", path + ".tmp"}) {
+    fs::remove(file, error);
+    forgetStoredFile(file);
+  }
   state().values = Values();
   state().readFrom = path;
 }

@@ -12,7 +12,11 @@
 #include "engine/HeadlessRunner.h"
 #include "engine/LaunchDescription.h"
 #include "engine/LaunchOptions.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/browser/BrowserPlatform.h"
+#else
 #include "platform/DesktopPlatform.h"
+#endif
 
 namespace engine {
 
@@ -63,6 +67,12 @@ int runHeadless(Application& application, const CommandLine& commandLine) {
 
 int runApplication(Application& application, const LaunchDescription& description, int argc, char** argv) {
   describeLaunch(description);
+#ifdef __EMSCRIPTEN__
+  // A page has no command line: its address carries the program's flags.
+  (void)argc;
+  (void)argv;
+  return runBrowser(application);
+#else
   CommandLine commandLine;
   std::string error;
   if (!parseCommandLine(argc, argv, commandLine, error)) return complain(error, kBadArguments);
@@ -86,6 +96,7 @@ int runApplication(Application& application, const LaunchDescription& descriptio
   desktop.sizeGiven = commandLine.sizeGiven;
   desktop.fullscreen = commandLine.fullscreen;
   return runDesktop(application, desktop);
+#endif
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "AssetArrival.h"
+#include "DecodeAhead.h"
 #include "MessageQuote.h"
 #include "engine/FileSystem.h"
 #include "engine/LaunchDescription.h"
@@ -50,10 +52,23 @@ bool isReady(const std::shared_future<SDL_Surface*>& pixels) {
   return pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+// Without threads (a browser page without cross-origin isolation) the decoding ahead is
+// put off: the platform runs it in the spare time of frames, or a load claims it first.
+bool isPutOff(const std::shared_future<SDL_Surface*>& pixels) {
+  return pixels.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+}
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kDecodesOnThreads = false;
+#else
+constexpr bool kDecodesOnThreads = true;
+#endif
+
 void freeAbandonedAndFinishedWork() {
   auto& dropped = abandoned();
   dropped.erase(std::remove_if(dropped.begin(), dropped.end(),
                                [](const std::shared_future<SDL_Surface*>& pixels) {
+                                 if (isPutOff(pixels)) return true;  // never decoded: nothing to free
                                  if (!isReady(pixels)) return false;
                                  SDL_FreeSurface(pixels.get());
                                  return true;
@@ -110,13 +125,17 @@ Texture* TextureCache::load(const std::string& relativePath) {
     Prefetched claimed = std::move(ahead->second);
     prefetched().erase(ahead);
     texture = textureFromPixels(claimed.pixels.get(), claimed.fullPath, relativePath);
+    // Decoded ahead while its bytes were still on their way: once more, now they are here.
+    if (!texture && assetArrival()) texture = decodePicture(FileSystem::shared().fullPath(relativePath), relativePath);
   } else {
     texture = decodePicture(FileSystem::shared().fullPath(relativePath), relativePath);
     if (texture) ++spotDecodesByPath()[relativePath];
   }
   if (!texture) {
     // The child sees an empty place; the person at the command line is told once.
-    if (!relativePath.empty() && reportedMissing().insert(relativePath).second) {
+    // A picture still on its way in the browser is not missing: it is asked for.
+    if (!relativePath.empty() && !FileSystem::shared().isArriving(relativePath) &&
+        reportedMissing().insert(relativePath).second) {
       printMessageLine("the picture " + quoteForMessage(relativePath) + " is missing or unreadable");
     }
     return nullptr;
@@ -134,6 +153,11 @@ void TextureCache::prefetch(const std::vector<std::string>& relativePaths) {
     if (loaded().count(relativePath) || prefetched().count(relativePath)) continue;
     std::string fullPath = FileSystem::shared().fullPath(relativePath);
     if (fullPath.empty()) continue;
+    if (!kDecodesOnThreads) {
+      prefetched()[relativePath] =
+          Prefetched{fullPath, std::async(std::launch::deferred, [fullPath] { return decodeRgbaSurface(fullPath); }).share()};
+      continue;
+    }
     std::promise<SDL_Surface*> result;
     prefetched()[relativePath] = Prefetched{fullPath, result.get_future().share()};
     batch->pictures.emplace_back(fullPath, std::move(result));
@@ -153,6 +177,16 @@ void TextureCache::prefetch(const std::vector<std::string>& relativePaths) {
       SDL_TLSCleanup();  // SDL keeps an error text per thread; this thread ends here
     }));
   }
+}
+
+bool decodeOnePictureAhead() {
+  AssetArrival* arrival = assetArrival();
+  for (auto& [path, ahead] : prefetched()) {
+    if (!isPutOff(ahead.pixels) || (arrival && arrival->isComing(ahead.fullPath))) continue;
+    ahead.pixels.get();  // runs the decoding put off
+    return true;
+  }
+  return false;
 }
 
 void TextureCache::remove(const std::string& relativePath) { loaded().erase(relativePath); }

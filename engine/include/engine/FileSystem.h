@@ -30,6 +30,11 @@ class FileSystem {
   // The path relative to the asset root, for logs ("sounds/en/numbers/number_7.mp3").
   std::string relativeToRoot(const std::string& fullPath) const;
   std::optional<std::string> readFile(const std::string& relativePath) const;
+  // In the browser the tree arrives over the network: true while this file of it is still
+  // on its way (and it is asked for first), and while files of the search folders are.
+  // Elsewhere every file is here and both are false.
+  bool isArriving(const std::string& relativePath) const;
+  bool isBringingAssets() const;
   // True when the folder (relative to the asset root; "" for the root) exists and its
   // files can be listed and read.
   bool isReadableFolder(const std::string& relativeFolder) const;
