@@ -1,6 +1,8 @@
 #include "games/AbstractMiniGame.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "core/LocalizationManager.h"
 #include "core/Utils.h"
@@ -63,6 +65,7 @@ void AbstractMiniGame::prepaireLayerForGame() {
   taskLabel->setPosition({0.5f * W, 0.925f * H});
 
   engine::Sprite* pad = engine::Sprite::create("games/btn_ok_background.png");
+  okPad = pad;
   pad->setAnchor({1, 0});
   pad->setPosition({W - 6.5f, 6});
   pad->setScale(std::min(ratio(0.1657f * W, pad->contentSize().width),
@@ -137,6 +140,24 @@ void AbstractMiniGame::acceptAnswers() {
 void AbstractMiniGame::refuseAnswers() {
   answersAccepted = false;
   taskSoundMenu->setVisible(false);
+}
+
+void AbstractMiniGame::setCoveredByHost(std::vector<engine::Rect> worldBoxes) { coveredByHost = std::move(worldBoxes); }
+
+std::vector<engine::Rect> AbstractMiniGame::areasAboveTheTask() const {
+  auto inGame = [this](engine::Vec2 a, engine::Vec2 b) {
+    const engine::Vec2 p = convertToLocal(a), q = convertToLocal(b);
+    return engine::Rect(std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y));
+  };
+  std::vector<engine::Rect> areas;
+  for (const engine::Node* node : {static_cast<const engine::Node*>(okPad), static_cast<const engine::Node*>(buttonOK),
+                                   static_cast<const engine::Node*>(buttonTaskSound)}) {
+    if (!node) continue;
+    const engine::Size size = node->contentSize();
+    areas.push_back(inGame(node->convertToWorld({0, 0}), node->convertToWorld({size.width, size.height})));
+  }
+  for (const engine::Rect& box : coveredByHost) areas.push_back(inGame(box.origin, {box.maxX(), box.maxY()}));
+  return areas;
 }
 
 engine::Vec2 AbstractMiniGame::acceptButtonWorldPosition() const {

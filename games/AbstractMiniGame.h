@@ -57,10 +57,16 @@ class AbstractMiniGame : public engine::Layer {
   bool acceptsAnswers() const { return answersAccepted; }
   // The centre of the OK button in world coordinates, where praise bursts from.
   engine::Vec2 acceptButtonWorldPosition() const;
+  // What the host lays over the game and answers touches there (the in-game menu's tab),
+  // in world coordinates.
+  void setCoveredByHost(std::vector<engine::Rect> worldBoxes);
 
  protected:
   // Whether a touch lies on the game (the whole frame), wherever the host has put it.
   bool isInsideGame(const engine::Touch& touch) const;
+  // Where a touch reaches a button instead of the task, in the game's coordinates: the
+  // OK button on its pad, the speaker button and what the host has laid over the game.
+  std::vector<engine::Rect> areasAboveTheTask() const;
 
   engine::Label* taskLabel = nullptr;         // child of the layer
   engine::ImageButton* buttonOK = nullptr;    // inside the frame's menu
@@ -74,6 +80,8 @@ class AbstractMiniGame : public engine::Layer {
   void addAnswerGate();
   void showWrongAnswer();  // a short shake: the answer is seen to be wrong with sound off
 
+  engine::Node* okPad = nullptr;                   // the pad under the OK button
+  std::vector<engine::Rect> coveredByHost;         // world boxes
   engine::ImageButton* buttonTaskSound = nullptr;  // says the task again; inside its own menu
   engine::Node* taskSoundMenu = nullptr;           // child of the layer; hidden while refusing
   bool answersAccepted = true;

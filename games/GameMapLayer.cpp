@@ -49,7 +49,8 @@ void GameMapLayer::doInit() {
   background->setScale(scaleToCover(background));
   background->setPosition({0.5f * W, 0.5f * H});
   addChild(background, 0);
-  if (GameMenu* menu = GameMenu::create()) addChild(menu, 2);
+  gameMenu = GameMenu::create();
+  if (gameMenu) addChild(gameMenu, 2);
   subscribeNotifications();
   scheduleEveryFrame([this](float dt) { startTaskWhenQuiet(dt); });
 }
@@ -117,6 +118,7 @@ void GameMapLayer::setGame(AbstractMiniGame* game) {
   if (!game) return;
   // Nothing of a game that is still dropping in is judged.
   game->refuseAnswers();
+  if (gameMenu) game->setCoveredByHost({gameMenu->tabWorldBox()});
   addChild(game, 1);
   const float H = visibleSize.height;
   game->setPosition(position() + engine::Vec2(0, H));

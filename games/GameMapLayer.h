@@ -11,6 +11,8 @@
 
 class AbstractMiniGame;
 
+class GameMenu;
+
 class GameMapLayer : public AbstractGameLayer {
  public:
   static engine::Scene* gameSceneWithRandomGame();
@@ -51,6 +53,7 @@ class GameMapLayer : public AbstractGameLayer {
   void burstPraise();
 
   AbstractMiniGame* currentGame = nullptr;  // a child at z 1; null while none is on screen
+  GameMenu* gameMenu = nullptr;             // a child at z 2, above the game
   bool gameIsFlyingOut = false;   // the current game has ended and is on its way up
   bool taskIsWaiting = false;     // the current game has landed and waits to speak
   float waitedForQuiet = 0;       // seconds the waiting task has waited

@@ -7,6 +7,7 @@
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Texture.h"
+#include "games/KeepClear.h"
 #include "games/TaskDraw.h"
 
 namespace {
@@ -19,6 +20,8 @@ const char* const kCaptions[] = {"MOVE_ITEMS_APPLE_TREES", "MOVE_ITEMS", "MOVE_I
 // The box an item is fitted into, as shares of the game: large enough for a small hand.
 const float kItemWidth = 0.13f, kItemHeight = 0.125f;
 const float kUpperRowY = 0.225f, kLowerRowY = 0.09f;
+// How long an item let go under a button takes to slide out from under it.
+const float kSlideClearSeconds = 0.15f;
 
 std::vector<std::string> picturesOfScene(MoveItems::Scene scene) {
   switch (scene) {
@@ -192,8 +195,24 @@ void MoveItems::dropSelectedItem(const engine::Touch& touch) {
     selectedItem->setInSpriteZoneOne(false);
     selectedItem->setInSpriteZoneTwo(false);
   }
+  keepClearOfTheButtons(selectedItem);
   selectedItem = nullptr;
   updateFlickering();
+}
+
+void MoveItems::keepClearOfTheButtons(MoveItemsSprite* item) {
+  // The buttons lie above the items and take the touches there: an item left under one
+  // could never be picked up again, and the task could no longer be solved.
+  const float r = item->radius();
+  const engine::Rect box = item->boundingBox();
+  const engine::Rect allowed(r, r, visibleSize.width - 2 * r, visibleSize.height - 2 * r);
+  const engine::Vec2 clear = placeClearOf(areasAboveTheTask(), item->position(),
+                                          {0.5f * box.size.width, 0.5f * box.size.height}, allowed);
+  if (clear.x == item->position().x && clear.y == item->position().y) return;
+  item->stopActionsWithTag(kPickUpActionTag);
+  engine::Action* slide = engine::MoveTo::create(kSlideClearSeconds, clear);
+  slide->setTag(kPickUpActionTag);
+  item->runAction(slide);
 }
 
 void MoveItems::updateFlickering() {
@@ -212,9 +231,12 @@ void MoveItems::onAcceptButtonClick(engine::Object*) {
     engine::NotificationCenter::shared().post(kGameCompletedWithRightAnswer, this);
     return;
   }
-  // Every placed item goes home, also one still on its way somewhere; loose ones at rest pulse.
+  // Every item goes home, also one still on its way somewhere, so none stays out of
+  // reach; those at home already pulse.
   for (MoveItemsSprite* item : itemSprites) {
-    if (item->isPlaced()) {
+    const engine::Vec2 home = item->getFirstItemCoordinate();
+    const bool atHome = item->position().x == home.x && item->position().y == home.y;
+    if (item->isPlaced() || !atHome) {
       item->stopAllActions();
       item->runAction(engine::MoveTo::create(0.5f, item->getFirstItemCoordinate()));
       item->setInSpriteZoneOne(false);

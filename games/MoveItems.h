@@ -58,6 +58,8 @@ class MoveItems : public AbstractMiniGame {
   // Lists the dragged item in the container under the finger's point, clamped into the
   // game, and then lets it go.
   void dropSelectedItem(const engine::Touch& touch);
+  // Slides an item let go under a button out from under it.
+  void keepClearOfTheButtons(MoveItemsSprite* item);
   void updateFlickering();
   std::string itemPicture(Scene scene);
 

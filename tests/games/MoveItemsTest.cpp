@@ -12,10 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameMenu.h"
 #include "core/LocalizationManager.h"
 #include "core/Random.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/ImageButton.h"
 #include "games/MoveItems.h"
 #include "tests/games/MiniGameTestSupport.h"
 
@@ -263,6 +265,78 @@ TEST_F(MoveItemsTest, AnItemStillMovingWhenOKIsPressedGoesHomeToo) {
   EXPECT_EQ(listed(game->getZoneOne()) + listed(zone), 0u);
 }
 
+TEST_F(MoveItemsTest, AWrongAnswerSendsLooseItemsHomeToo) {
+  // One placed, one let go on the open floor between the containers and the rows.
+  dropInto(item(0), game->getZoneOne());
+  const engine::Rect one = game->getZoneOne()->boundingBox(), two = game->getZoneTwo()->boundingBox();
+  dragItemTo(item(1), world({0.5f * (one.maxX() + two.minX()), one.minY() - 4}));
+  settleItems();
+  ASSERT_FALSE(item(1)->isPlaced());
+  pressOK(game);
+  settleItems();
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(item(i)->position().x, item(i)->getFirstItemCoordinate().x, 0.01f);
+    EXPECT_NEAR(item(i)->position().y, item(i)->getFirstItemCoordinate().y, 0.01f);
+  }
+}
+
+struct ReachCase {
+  const char* name;
+  int width, height;
+  const char* target;  // where the finger lets go
+};
+
+class ItemsStayReachable : public MoveItemsTest, public ::testing::WithParamInterface<ReachCase> {
+ protected:
+  engine::Rect buttonBox(const std::string& picture) const {
+    for (engine::ImageButton* button : test_support::findAll<engine::ImageButton>(nullptr, game))
+      if (button->normalImage()->picturePath() == picture) return test_support::worldBox(button);
+    return engine::Rect();
+  }
+  // Where a touch reaches something other than the task, in world coordinates.
+  std::vector<std::pair<const char*, engine::Rect>> takenAreas() const {
+    return {{"the OK button", buttonBox("games/btn_ok_icon.png")},
+            {"the speaker button", buttonBox("games/btn_task_sound.png")},
+            {"the menu's tab", test_support::find<GameMenu>(engine::Node::kNoTag, host)->tabWorldBox()}};
+  }
+  Vec2 targetPoint(const std::string& target) const {
+    const engine::Size visible = engine::Director::shared().visibleSize();
+    if (target == "past the lower right") return {1.3f * visible.width, -0.3f * visible.height};
+    for (const auto& [name, box] : takenAreas())
+      if (target == name) return {box.midX(), box.midY()};
+    return {};
+  }
+};
+
+// An item let go on a button, or dragged past the window's edge beside one, must come to
+// rest where a finger can take it again, so the task can still be solved.
+TEST_P(ItemsStayReachable, AnItemLetGoUnderAButtonCanBeTakenAgain) {
+  const ReachCase& c = GetParam();
+  start(Scene::Shelves, 3, 2, c.width, c.height);
+  MoveItemsSprite* moved = item(4);
+  dragItemTo(moved, targetPoint(c.target));
+  settleItems();
+  const engine::Rect box = test_support::inset(test_support::worldBox(moved), 0.02f);
+  for (const auto& [name, area] : takenAreas()) EXPECT_FALSE(box.intersects(area)) << "under " << name;
+
+  // And taken it is: into a container and listed there.
+  dropInto(moved, game->getZoneTwo());
+  EXPECT_TRUE(game->getZoneTwo()->itemsInZone.contains(moved));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ItemsStayReachable,
+    ::testing::Values(ReachCase{"SmallPastTheLowerRight", 800, 480, "past the lower right"},
+                      ReachCase{"FourToThreePastTheLowerRight", 1024, 768, "past the lower right"},
+                      ReachCase{"MediumPastTheLowerRight", 1280, 768, "past the lower right"},
+                      ReachCase{"WidePastTheLowerRight", 1800, 768, "past the lower right"},
+                      ReachCase{"SmallOnTheOKButton", 800, 480, "the OK button"},
+                      ReachCase{"MediumOnTheSpeakerButton", 1280, 768, "the speaker button"},
+                      ReachCase{"FourToThreeOnTheMenusTab", 1024, 768, "the menu's tab"},
+                      ReachCase{"WideOnTheMenusTab", 1800, 768, "the menu's tab"}),
+    [](const ::testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
+
 TEST_F(MoveItemsTest, ALetGoBeyondTheGameOrALostTouchUpdatesTheContainers) {
   struct EndCase {
     const char* name;
@@ -303,9 +377,13 @@ TEST_F(MoveItemsTest, AnItemDraggedAgainstTheEdgeStopsOneRadiusInside) {
   dragItemTo(item(0), world({1, 1}));
   EXPECT_NEAR(item(0)->position().x, r, 0.01f);
   EXPECT_NEAR(item(0)->position().y, r, 0.01f);
-  dragItemTo(item(1), world({visible.width - 1, visible.height - 1}));
+  // Held there: the top-right corner is the speaker button's, which the item leaves once
+  // let go.
+  dragItemTo(item(1), world({visible.width - 1, visible.height - 1}), false);
   EXPECT_NEAR(item(1)->position().x, visible.width - item(1)->radius(), 0.01f);
   EXPECT_NEAR(item(1)->position().y, visible.height - item(1)->radius(), 0.01f);
+  runner->touchUpAt(world({visible.width - 1, visible.height - 1}));
+  runner->step();
 }
 
 TEST_F(MoveItemsTest, OfTwoOverlappingItemsTheOneMadeLaterIsPickedUp) {
