@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -127,6 +128,9 @@ void Node::setColor(Color3 color) {
 // --- Tree
 
 void Node::addChild(Node* child, int zOrder) {
+  // A node has one parent: adding it to a second is the caller's mistake, caught in debug
+  // builds and ignored in others (remove it from the first parent before).
+  assert(!child || !child->parent_);
   if (!child || child == this || child->parent_) return;
   child->retain();
   child->parent_ = this;

@@ -95,6 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
                       {0, 0}, {25, 12.5f}, {25, 12.5f, 50, 25}}),
     CaseName());
 
+using NodeDeathTest = NodeTest;
+
+// A node moved between parents must leave the first one: a debug build stops at the
+// mistake, a release build leaves the node where it was.
+TEST_F(NodeDeathTest, AChildThatHasAParentIsNotTakenBySecond) {
+  Node* first = Node::create();
+  Node* second = Node::create();
+  Node* child = tagged(7);
+  first->addChild(child);
+  EXPECT_DEBUG_DEATH(second->addChild(child), "parent");
+  EXPECT_EQ(child->parent(), first);
+  EXPECT_EQ(tagsOf(first), std::vector<int>{7});
+  EXPECT_TRUE(second->children().empty());
+  child->removeFromParent();
+  second->addChild(child);
+  EXPECT_EQ(child->parent(), second);
+}
+
 TEST_F(NodeTest, WorldConversionGoesThroughEveryAncestor) {
   Node* outer = Node::create();
   outer->setPosition({100, 50});
