@@ -18,8 +18,21 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from assetgen import fonts, pictures, tables, voices  # noqa: E402
-from assetgen.common import AssetError, Cache, file_bytes, require_tools  # noqa: E402
+# The Debian packages of the Python modules the generators use (scripts/install-deps.sh).
+PACKAGES = {"PIL": "python3-pil", "fontTools": "python3-fonttools", "cairo": "python3-cairo"}
+
+
+def missing_module(error):
+    name = (error.name or "").split(".")[0]
+    return ("build_assets: error: the Python module %s is missing (Debian package %s; "
+            "scripts/install-deps.sh installs it)" % (name, PACKAGES.get(name, "?")))
+
+
+try:
+    from assetgen import fonts, pictures, tables, voices  # noqa: E402
+    from assetgen.common import AssetError, Cache, file_bytes, require_tools  # noqa: E402
+except ModuleNotFoundError as e:
+    sys.exit(missing_module(e))
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PARTS = ("tables", "fonts", "pictures", "voices")
@@ -152,6 +165,9 @@ def main():
         return 0
     except AssetError as e:
         print("build_assets: error: %s" % e, file=sys.stderr)
+        return 1
+    except ModuleNotFoundError as e:  # one imported on first use
+        print(missing_module(e), file=sys.stderr)
         return 1
 
 

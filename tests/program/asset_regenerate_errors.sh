@@ -102,7 +102,9 @@ printf 'numbers/number_7.mp3\t7\t7\nsigns/plus.mp3\tplus\tплюс\n' > "$root/t
 # Trace the digit: the generator proves that every target of the game's table lies on its
 # digit's strokes, and refuses a table with a target off them.
 mkdir -p "$root/games"
-cp "$src/tools/art/game_draw_digit.py" "$src/tools/art/game_svg.py" "$root/tools/art/"
+mkdir -p "$root/tools/art/lib"
+cp "$src/tools/art/game_draw_digit.py" "$root/tools/art/"
+cp "$src/tools/art/lib/game_svg.py" "$root/tools/art/lib/"
 cp "$src/games/DrawDigitTargets.cpp" "$root/games/"
 build --only pictures || { fail "digit pictures:"; cat "$work/out.txt"; }
 [ -s "$root/assets/small/games/drawDigit/00_number_white.png" ] || fail "digit pictures were not made"
@@ -113,5 +115,13 @@ cp "$src/games/DrawDigitTargets.cpp" "$root/games/"
 PATH=/nonexistent /usr/bin/python3 "$root/tools/build_assets.py" --root "$root" --only voices >"$work/out.txt" 2>&1 \
   && fail "a build without festival succeeded"
 grep -qF "missing tool(s): festival" "$work/out.txt" || { fail "missing festival is not named:"; cat "$work/out.txt"; }
+
+# A Python module the generators need is missing: one line names it and its package.
+mkdir -p "$work/without/PIL"
+echo "raise ModuleNotFoundError(name='PIL')" > "$work/without/PIL/__init__.py"
+PYTHONPATH="$work/without" /usr/bin/python3 "$root/tools/build_assets.py" --root "$root" >"$work/out.txt" 2>&1 \
+  && fail "a build without PIL succeeded"
+grep -qxF "build_assets: error: the Python module PIL is missing (Debian package python3-pil; scripts/install-deps.sh installs it)" \
+  "$work/out.txt" || { fail "missing PIL is not named in one line:"; cat "$work/out.txt"; }
 
 [ "$failures" -eq 0 ] && echo "asset pipeline errors: all cases behave" || exit 1

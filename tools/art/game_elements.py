@@ -8,6 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))  # the helpers
 
 from game_svg import (INK, LEAF, STEM, Svg, circle, ellipse, lighter, mix, path,  # noqa: E402
                       rounded_polygon, shade, star_points)

@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))  # the helpers
 
 from game_elements import SIZE, apple, cake, draw_leaf  # noqa: E402
 from game_svg import INK, LEAF, STEM, Svg, circle, ellipse, lighter, path, shade  # noqa: E402

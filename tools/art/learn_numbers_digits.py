@@ -5,6 +5,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))  # the helpers
 from shell_kit import (BLUE, CORAL, INK, ORANGE, PINK, PURPLE, SUN, TEAL, f, shade, text_path,  # noqa: E402
                        text_width, write_svg)
 

@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))  # the helpers
 from shell_kit import (BLUE, CORAL, GRASS, GRASS_DARK, INK, LINE, LINE_SMALL, ORANGE, PINK,  # noqa: E402
                        PURPLE, SKY_LOW, SUN, TEAL, WHITE, WOOD, WOOD_DARK, circle, cloud, f, mix,
                        path, rrect, shade, soft_star, write_svg)

@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))  # the helpers
 from game_svg import INK, LEAF, STEM, Svg, circle, ellipse, lighter, path, rounded_polygon, shade, star_points  # noqa: E402,E501
 import learn_numbers_layout as layout  # noqa: E402
 

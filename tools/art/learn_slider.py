@@ -5,6 +5,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))  # the helpers
 from shell_kit import INK, LINE, ORANGE, PAPER_EDGE, SUN, WHITE, button, f, path, write_svg  # noqa: E402
 
 SIZE = 90

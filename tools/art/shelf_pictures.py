@@ -5,6 +5,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))  # the helpers
 from shell_kit import (BLUE, CORAL, GRASS, INK, LINE, LINE_SMALL, ORANGE, PAPER,  # noqa: E402
                        PAPER_EDGE, PINK, PURPLE, SUN, TEAL, WHITE, WOOD, WOOD_DARK, block,
                        button, circle, dgrad, f, path, rrect, shade, soft_star, write_svg)

@@ -10,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))  # the helpers
 from shell_kit import (BLUE, CORAL, INK, LINE, LINE_SMALL, PAPER, PAPER_EDGE, SUN,  # noqa: E402
                        TEAL, WHITE, WOOD, WOOD_DARK, button, circle, f, path, rrect, shade,
                        write_svg)

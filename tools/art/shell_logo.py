@@ -5,6 +5,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))  # the helpers
 from shell_kit import (BLUE, CORAL, INK, LINE, ORANGE, PAPER, PINK, PURPLE, SUN,  # noqa: E402
                        TEAL, WHITE, block, f, glyph_paths, shade, soft_star, write_svg)
 

@@ -6,6 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))  # the helpers
 from shell_kit import (BLUE, CORAL, GRASS, GRASS_DARK, INK, LINE, LINE_SMALL, ORANGE,  # noqa: E402
                        PAPER, PAPER_EDGE, PINK, PURPLE, SUN, TEAL, WHITE, WOOD, WOOD_DARK,
                        block, button, circle, f, ink_text, path, rrect, shade, soft_star,

@@ -10,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))  # the helpers
 from shell_kit import (BLUE, CORAL, GRASS, GRASS_DARK, INK, LINE, LINE_SMALL, ORANGE,  # noqa: E402
                        PAPER, PINK, PURPLE, SKY_LOW, SKY_TOP, SUN, TEAL, WHITE, WOOD, WOOD_DARK,
                        block, circle, cloud, f, ink_text, mix, path, rrect, shade, soft_star,

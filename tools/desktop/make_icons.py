@@ -18,7 +18,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(REPO, "tools", "art"))
+sys.path.insert(0, os.path.join(REPO, "tools", "art", "lib"))
 from shell_kit import (BLUE, GRASS, GRASS_DARK, INK, PURPLE, SKY_LOW, SKY_TOP, SUN, TEAL,  # noqa: E402
                        block, circle, f, rrect, vgrad)
 

@@ -18,7 +18,7 @@ PAPER_EDGE = "#f0dfbf"
 LEAF = "#6cc24a"
 STEM = "#9a6436"
 
-SVG_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "svg")
+SVG_ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "svg")
 
 
 def _rgb(hexcolour):

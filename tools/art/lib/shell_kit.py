@@ -11,7 +11,7 @@ from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))  # tools/art
 SVG_ROOT = os.path.join(HERE, "svg")
 FONT_BOLD = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
 
