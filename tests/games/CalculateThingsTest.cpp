@@ -237,7 +237,7 @@ TEST_F(CalculateThingsTest, OKBeforeAnyTapWigglesEveryCardAndOKDuringAWiggleDoes
 }
 
 TEST_F(CalculateThingsTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBothLanguages) {
-  for (const test_support::ReviewScreen& screen : test_support::kReviewScreens) {
+  for (const test_support::ScreenShape& screen : test_support::kScreenShapes) {
     for (const char* language : {"en", "ru"}) {
       for (int things : {7, 16}) {
         SCOPED_TRACE(std::string(screen.name) + " " + language + " " + std::to_string(things));
@@ -251,18 +251,18 @@ TEST_F(CalculateThingsTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBo
         for (DozenNode* block : test_support::findAll<DozenNode>(nullptr, game))
           for (engine::Node* thing : block->children()) content.push_back(thing);
         test_support::expectClearOfTheFrame(game, content);
-        shotForReview(shot + "_1_task");
+        keepShot(shot + "_1_task");
         const std::string sounds = std::string("sounds/") + language + "/";
         tap(cardShowing(wrongNumber()));
         settle(kSelect);
         pressOK();
         EXPECT_TRUE(heard(sounds + "phrases/wrong/"));
         settle(0.1);
-        shotForReview(shot + "_2_wrong_seen");
+        keepShot(shot + "_2_wrong_seen");
         settle(kWiggle);
         tap(cardShowing(things));
         settle(kSelect);
-        shotForReview(shot + "_3_right_chosen");
+        keepShot(shot + "_3_right_chosen");
         pressOK();
         EXPECT_TRUE(heard(sounds + "phrases/correct/"));
         settle(0.3);

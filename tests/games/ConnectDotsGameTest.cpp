@@ -207,7 +207,7 @@ TEST_F(ConnectDotsGameTest, ProgressSurvivesALiftAndTheRubberBandFollowsTheNewFi
   runner->step();
   EXPECT_EQ(reachedCount(), 4);
   EXPECT_EQ(lines->shapeCount(), resting + 3) << "a joint at dot 4, the band and its round end";
-  shotForReview("connect_dots_drawing");
+  keepShot("connect_dots_drawing");
 
   runner->touchUpAt(worldOf(4));
   runner->step();
@@ -332,7 +332,7 @@ TEST_F(ConnectDotsGameTest, EveryPictureIsCompletedByAStrokeThroughItsDotsInBoth
       EXPECT_TRUE(game->isGameFinished());
       settle(1.1);
       EXPECT_EQ(game->getDestinationPicture()->opacity(), 255);
-      shotForReview(std::string("connect_dots_") + screen.set + "_" + name.substr(name.rfind('/') + 1, name.size() - name.rfind('/') - 5));
+      keepShot(std::string("connect_dots_") + screen.set + "_" + name.substr(name.rfind('/') + 1, name.size() - name.rfind('/') - 5));
       pressOK(game);
       EXPECT_EQ(rightAnswers, 1);
     }

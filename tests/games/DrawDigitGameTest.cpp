@@ -282,7 +282,7 @@ TEST_F(DrawDigitGameTest, EveryDigitIsCompletedByAStrokeThroughItsTargetsInBothS
       EXPECT_EQ(ticked(), c.targets);
       EXPECT_TRUE(game->isGameFinished());
       EXPECT_TRUE(okPulses(game));
-      shotForReview(std::string("draw_digit_") + screen.set + "_" + std::to_string(c.digit));
+      keepShot(std::string("draw_digit_") + screen.set + "_" + std::to_string(c.digit));
       pressOK(game);
       EXPECT_EQ(rightAnswers, 1);
     }

@@ -291,7 +291,7 @@ TEST_F(FindPairLayerTest, ANewGameStartsWithNoWaitingCardAndNoPairsCounted) {
 }
 
 TEST_F(FindPairLayerTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBothLanguages) {
-  for (const test_support::ReviewScreen& screen : test_support::kReviewScreens) {
+  for (const test_support::ScreenShape& screen : test_support::kScreenShapes) {
     for (const char* language : {"en", "ru"}) {
       SCOPED_TRACE(std::string(screen.name) + " " + language);
       const std::string shot = std::string("find_pair_") + screen.name + "_" + language;
@@ -301,32 +301,32 @@ TEST_F(FindPairLayerTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBoth
       const std::vector<Card*> dealt = cards();
       std::vector<engine::Node*> content(dealt.begin(), dealt.end());
       test_support::expectClearOfTheFrame(game, content);
-      shotForReview(shot + "_1_task");
+      keepShot(shot + "_1_task");
       const std::string sounds = std::string("sounds/") + language + "/";
       auto [a, b] = twoOfAKindNot(0, 1);
       tap(a);
       settle(kTurn + 0.05);
       tap(b);
       settle(kTurn + 0.05);
-      shotForReview(shot + "_2_no_pair");
+      keepShot(shot + "_2_no_pair");
       settle(kTurnBack);
       findPairs(3);
-      shotForReview(shot + "_3_three_pairs");
+      keepShot(shot + "_3_three_pairs");
       pressOK();
       EXPECT_TRUE(heard(sounds + "phrases/wrong/"));
       settle(0.15);
-      shotForReview(shot + "_4_wrong_seen");
+      keepShot(shot + "_4_wrong_seen");
       settle(1.0);
       for (int value = 3; value < Card::kPairsInGame; ++value) {
         turnPair(value);
         settle(kShrink);
       }
       EXPECT_TRUE(heard(sounds + "numbers/number_5.mp3"));
-      shotForReview(shot + "_5_all_pairs");
+      keepShot(shot + "_5_all_pairs");
       pressOK();
       EXPECT_TRUE(heard(sounds + "phrases/correct/"));
       settle(0.1);
-      shotForReview(shot + "_6_right");
+      keepShot(shot + "_6_right");
       settle(0.2);
       EXPECT_NE(host->getCurrentGame(), game);
     }

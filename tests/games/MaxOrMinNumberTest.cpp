@@ -375,7 +375,7 @@ TEST_F(MaxOrMinNumberTest, ASignHeldPastTheScreenEdgeStaysOnScreen) {
 }
 
 TEST_F(MaxOrMinNumberTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBothLanguages) {
-  for (const test_support::ReviewScreen& screen : test_support::kReviewScreens) {
+  for (const test_support::ScreenShape& screen : test_support::kScreenShapes) {
     for (const char* language : {"en", "ru"}) {
       SCOPED_TRACE(std::string(screen.name) + " " + language);
       const std::string shot = std::string("compare_numbers_") + screen.name + "_" + language;
@@ -384,22 +384,22 @@ TEST_F(MaxOrMinNumberTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBot
       start(MaxOrMinNumber::create());
       test_support::expectClearOfTheFrame(
           game, test_support::findAll<engine::Node>([](engine::Node* n) { return dynamic_cast<SignCard*>(n); }, game));
-      shotForReview(shot + "_1_task");
+      keepShot(shot + "_1_task");
       const std::string sounds = std::string("sounds/") + language + "/";
       MaxOrMinNumberSignCard* wrong = card(aWrongSign());
       dropOnQuestionMark(wrong);
-      shotForReview(shot + "_2_wrong_sign");
+      keepShot(shot + "_2_wrong_sign");
       pressOK();
       EXPECT_TRUE(heard(sounds + "phrases/wrong/"));
       settle(0.1);
-      shotForReview(shot + "_3_wrong_seen");
+      keepShot(shot + "_3_wrong_seen");
       settle(0.5);
       expectAt(wrong, wrong->getFirstPoint());
       dropOnQuestionMark(card(rightSign()));
       pressOK();
       EXPECT_TRUE(heard(sounds + "phrases/correct/"));
       settle(0.1);
-      shotForReview(shot + "_4_right");
+      keepShot(shot + "_4_right");
       settle(0.2);
       EXPECT_NE(host->getCurrentGame(), game);
     }

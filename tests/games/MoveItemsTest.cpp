@@ -467,7 +467,7 @@ TEST_F(MoveItemsTest, EverySceneIsCompletedByDraggingTheItemsInBothSets) {
       for (size_t i = 0; i < itemCount(); ++i) dropInto(item(i), i < 6 ? game->getZoneOne() : game->getZoneTwo());
       settleItems();
       EXPECT_TRUE(okPulses(game));
-      shotForReview(std::string("move_items_") + screen.set + "_" + name);
+      keepShot(std::string("move_items_") + screen.set + "_" + name);
       pressOK(game);
       EXPECT_EQ(rightAnswers, 1);
     }

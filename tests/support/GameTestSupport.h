@@ -160,11 +160,11 @@ class TemporaryAssetRoot {
 };
 
 // The screens a task is looked at on: the small set, the medium one, and a wide medium one.
-struct ReviewScreen {
+struct ScreenShape {
   const char* name;
   int width, height;
 };
-inline const ReviewScreen kReviewScreens[] = {{"800x480", 800, 480}, {"1280x768", 1280, 768}, {"1800x768", 1800, 768}};
+inline const ScreenShape kScreenShapes[] = {{"800x480", 800, 480}, {"1280x768", 1280, 768}, {"1800x768", 1800, 768}};
 
 // A game launched headless on a fresh installation of an English device, with sounds
 // recorded. Tests call launch() (optionally with a screen size and the device language)
@@ -224,7 +224,7 @@ class GameTest : public ::testing::Test {
   void settle(double seconds = 0.5) { runner->advance(seconds); }
 
   // With COUNT_ALONG_SHOTS naming a folder, saves a shot there for a person to look at.
-  void shotForReview(const std::string& name) {
+  void keepShot(const std::string& name) {
     const char* folder = std::getenv("COUNT_ALONG_SHOTS");
     if (folder && *folder) {
       EXPECT_TRUE(runner->saveShot(std::string(folder) + "/" + name + ".png"));
