@@ -20,6 +20,7 @@
 #include "engine/ImageButton.h"
 #include "games/MoveItems.h"
 #include "tests/games/MiniGameTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -335,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{"MediumOnTheSpeakerButton", 1280, 768, "the speaker button"},
                       ReachCase{"FourToThreeOnTheMenusTab", 1024, 768, "the menu's tab"},
                       ReachCase{"WideOnTheMenusTab", 1800, 768, "the menu's tab"}),
-    [](const ::testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(MoveItemsTest, ALetGoBeyondTheGameOrALostTouchUpdatesTheContainers) {
   struct EndCase {

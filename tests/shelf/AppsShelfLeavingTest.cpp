@@ -13,6 +13,7 @@
 #include "engine/PageAddress.h"
 #include "engine/WebView.h"
 #include "tests/shelf/ShelfTest.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_P(LinkElsewhere, AsksTheGateOverTheHiddenPageThenOpensTheBrowserOnlyForAGro
 INSTANTIATE_TEST_SUITE_P(Answers, LinkElsewhere,
                          ::testing::Values(LeavingCase{"Right", Answer::Right, true}, LeavingCase{"Wrong", Answer::Wrong, false},
                                            LeavingCase{"Back", Answer::Back, false}),
-                         [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(LeavingTest, LinksOnThePagesOwnSiteStayInThePanelWithoutAQuestion) {
   openPanelWithAPage();
