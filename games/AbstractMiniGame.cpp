@@ -164,6 +164,15 @@ engine::Vec2 AbstractMiniGame::acceptButtonWorldPosition() const {
   return buttonOK->convertToWorld({0.5f * buttonOK->contentSize().width, 0.5f * buttonOK->contentSize().height});
 }
 
+engine::Vec2 AbstractMiniGame::praiseWorldPosition() const {
+  return convertToWorld({0.5f * contentSize().width, 0.5f * contentSize().height});
+}
+
+engine::Vec2 AbstractMiniGame::praisePositionOf(const engine::Node* answer) const {
+  if (!answer) return AbstractMiniGame::praiseWorldPosition();
+  return answer->convertToWorld({0.5f * answer->contentSize().width, 0.5f * answer->contentSize().height});
+}
+
 void AbstractMiniGame::showWrongAnswer() {
   if (shaking) return;
   shaking = true;

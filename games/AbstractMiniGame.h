@@ -60,8 +60,13 @@ class AbstractMiniGame : public engine::Layer {
   // What the host lays over the game and answers touches there (the in-game menu's tab),
   // in world coordinates.
   void setCoveredByHost(std::vector<engine::Rect> worldBoxes);
+  // Where the praise of a right answer pops up, in world coordinates: the answer itself
+  // where a game has one place for it, else the middle of the board.
+  virtual engine::Vec2 praiseWorldPosition() const;
 
  protected:
+  // The middle of a node that shows the answer (the board's middle without one).
+  engine::Vec2 praisePositionOf(const engine::Node* answer) const;
   // Whether a touch lies on the game (the whole frame), wherever the host has put it.
   bool isInsideGame(const engine::Touch& touch) const;
   // Where a touch reaches a button instead of the task, in the game's coordinates: the

@@ -19,6 +19,8 @@ void CalculateThings::playTaskSound() { Utils::playSound("games/gm_tsk_calculate
 
 const char* CalculateThings::getDescriptionResource() { return "COUNT_OBJECT_AND_SHOW_NUMBER"; }
 
+engine::Vec2 CalculateThings::praiseWorldPosition() const { return praisePositionOf(selectedCard); }
+
 void CalculateThings::onCancelButtonClick(engine::Object*) {
   engine::NotificationCenter::shared().post(kGameCanceled, this);
 }

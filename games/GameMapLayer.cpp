@@ -11,6 +11,14 @@
 #include "games/GameList.h"
 #include "games/PraiseBurst.h"
 
+namespace {
+
+// Games are at 1, the in-game menu at 2: the praise is over both games, the one leaving and
+// the one dropping in.
+const int kPraiseZ = 2;
+
+}  // namespace
+
 engine::Scene* GameMapLayer::gameSceneWithRandomGame() {
   engine::Scene* scene = engine::Scene::create();
   if (GameMapLayer* layer = createWithRandomGame()) scene->addChild(layer);
@@ -149,11 +157,12 @@ void GameMapLayer::startTaskWhenQuiet(float dt) {
 
 void GameMapLayer::burstPraise() {
   const float H = visibleSize.height;
-  PraiseBurst* burst = PraiseBurst::create(0.09f * H, 0.2f * H);
+  PraiseBurst* burst = PraiseBurst::create(0.34f * H, 0.1f * H, 0.42f * H);
   if (!burst) return;
-  burst->setPosition(convertToLocal(currentGame->acceptButtonWorldPosition()));
-  // Above the game that leaves; the next game, added later at the same z, drops in over it.
-  addChild(burst, 1);
+  // Over the middle of the task the child has just solved, above it as it leaves and above
+  // the next game as that drops in; it is gone before the next one lands.
+  burst->setPosition(convertToLocal(currentGame->praiseWorldPosition()));
+  addChild(burst, kPraiseZ);
 }
 
 void GameMapLayer::backKeyPressed() {

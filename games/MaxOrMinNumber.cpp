@@ -19,6 +19,8 @@ void MaxOrMinNumber::playTaskSound() { Utils::playSound("games/sravni_cifri.mp3"
 
 const char* MaxOrMinNumber::getDescriptionResource() { return "COMPARE_NUMBERS"; }
 
+engine::Vec2 MaxOrMinNumber::praiseWorldPosition() const { return praisePositionOf(gapCard); }
+
 void MaxOrMinNumber::onCancelButtonClick(engine::Object*) {}
 
 std::string MaxOrMinNumber::getSoundNameFromNumber(const std::string& text) { return "signs/" + text + ".mp3"; }

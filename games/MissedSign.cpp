@@ -25,6 +25,8 @@ void MissedSign::playTaskSound() { Utils::playSound("games/gm_tsk_missed_sign.mp
 
 const char* MissedSign::getDescriptionResource() { return "WHAT_SIGN_MISSING"; }
 
+engine::Vec2 MissedSign::praiseWorldPosition() const { return praisePositionOf(gapCard); }
+
 void MissedSign::onCancelButtonClick(engine::Object*) {
   engine::NotificationCenter::shared().post(kGameCanceled, this);
 }

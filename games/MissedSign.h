@@ -26,6 +26,7 @@ class MissedSign : public AbstractMiniGame {
 
   void playTaskSound() override;
   const char* getDescriptionResource() override;
+  engine::Vec2 praiseWorldPosition() const override;  // the answer's place
   void initGame() override;
   void onAcceptButtonClick(engine::Object* sender) override;
   void onCancelButtonClick(engine::Object* sender) override;

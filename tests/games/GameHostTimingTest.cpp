@@ -17,6 +17,7 @@
 #include "engine/Texture.h"
 #include "games/GameMapLayer.h"
 #include "games/MissedSign.h"
+#include "engine/Director.h"
 #include "games/PraiseBurst.h"
 #include "games/SignCard.h"
 #include "shell/MenuLayer.h"
@@ -253,7 +254,7 @@ TEST_F(GameHostTimingTest, ThePraiseIsHeardWholeBeforeTheNextTaskSpeaks) {
 
 namespace {
 
-// The answer is seen as well as heard: a right one bursts into stars at the OK button,
+// The answer is seen as well as heard: over a right one a big star pops up in a burst of stars,
 // a wrong one shakes the task, which then stands exactly where it stood.
 TEST_F(GameHostTimingTest, RightAndWrongAnswersAreSeenWithSoundOnOrOff) {
   struct Case {
@@ -273,12 +274,25 @@ TEST_F(GameHostTimingTest, RightAndWrongAnswersAreSeenWithSoundOnOrOff) {
     const Vec2 rest = played->position();
     pressOK();
     runner->advance(0.05);
-    const bool burst = test_support::find<PraiseBurst>(engine::Node::kNoTag, host) != nullptr;
-    EXPECT_EQ(burst, c.right);
+    PraiseBurst* burst = test_support::find<PraiseBurst>(engine::Node::kNoTag, host);
+    EXPECT_EQ(burst != nullptr, c.right);
+    if (burst) {
+      // From the answer itself, the sign on the question mark, and large enough to notice.
+      const engine::Size gapSize = card(MissedSign::kGapTag)->contentSize();
+      const Vec2 gap = card(MissedSign::kGapTag)->convertToWorld({0.5f * gapSize.width, 0.5f * gapSize.height});
+      // (The board has begun to leave since; the burst stays where the answer was.)
+      const float near = 0.02f * engine::Director::shared().visibleSize().height;
+      EXPECT_NEAR(burst->convertToWorld({0, 0}).x, gap.x, near);
+      EXPECT_NEAR(burst->convertToWorld({0, 0}).y, gap.y, near);
+      runner->advance(0.25);
+      float largest = 0;
+      for (engine::Node* piece : burst->children()) largest = std::max(largest, piece->boundingBox().size.height);
+      EXPECT_GE(largest, 0.3f * engine::Director::shared().visibleSize().height);
+    }
     if (!c.right) {
       EXPECT_NE(played->position(), rest) << "a wrong answer is not seen";
     }
-    runner->advance(0.7);
+    runner->advance(PraiseBurst::kSeconds - (burst ? 0.25 : 0) + 0.1);
     EXPECT_EQ(test_support::find<PraiseBurst>(engine::Node::kNoTag, host), nullptr) << "the stars are gone";
     if (!c.right) {
       EXPECT_NEAR(played->position().x, rest.x, 0.01f);

@@ -197,6 +197,24 @@ def praise_star():
     svg.write("games/star.svg")
 
 
+def praise_star_big():
+    """The star that pops up over a right answer, smiling: drawn at its size on screen (medium)."""
+    size = 240
+    c = size / 2
+    svg = Svg(size, size)
+    body = path(rounded_polygon(star_points(c, c + 8, 108, 50), 12))
+    svg.shaded([body], SUN, stroke=5, offset=(-8, -8), dark="#f2a922",
+               highlights=[ellipse(c - 34, c - 30, 20, 11, -35)])
+    # a happy face: eyes with a spark, rosy cheeks, a wide smile
+    for dx in (-24, 24):
+        svg.add('<ellipse cx="%g" cy="%g" rx="9" ry="12" fill="%s"/>' % (c + dx, c + 4, INK))
+        svg.add('<circle cx="%g" cy="%g" r="3.5" fill="#ffffff"/>' % (c + dx - 3, c - 1))
+        svg.add('<ellipse cx="%g" cy="%g" rx="11" ry="7" fill="#ff8f8f" opacity="0.6"/>' % (c + dx * 1.9, c + 26))
+    svg.add('<path d="M%g,%g Q%g,%g %g,%g" fill="none" stroke="%s" stroke-width="6" stroke-linecap="round"/>'
+            % (c - 22, c + 28, c, c + 50, c + 22, c + 28, INK))
+    svg.write("games/praise_star.svg")
+
+
 CARD = 220
 # The label is anchored at 65 % (numbers) or 60 % (signs) of its height on the card's centre
 # and is 90 % of the card high, so with the card font's line (descender room below the
@@ -323,6 +341,7 @@ def main():
     task_sound_button(False)
     task_sound_button(True)
     praise_star()
+    praise_star_big()
     number_card()
     sign_card()
     card_back()
