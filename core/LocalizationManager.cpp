@@ -23,11 +23,15 @@ std::string tableFileFor(Local local) {
 LocalizationManager* LocalizationManager::instance = nullptr;
 
 LocalizationManager* LocalizationManager::getInstanse() {
+  // A table read under other lookups (another asset root or search list; in the browser,
+  // before its file had come) is read again, as pictures are.
+  if (instance && instance->readWithLookups != engine::FileSystem::shared().lookupGeneration()) forgetLoadedTable();
   if (!instance) instance = new LocalizationManager(getLocal());
   return instance;
 }
 
 LocalizationManager::LocalizationManager(Local local) {
+  readWithLookups = engine::FileSystem::shared().lookupGeneration();
   document.SetObject();
   parseFileToFileName(tableFileFor(local));
 }

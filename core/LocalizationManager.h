@@ -32,5 +32,6 @@ class LocalizationManager {
   explicit LocalizationManager(Local local);
 
   rapidjson::Document document;  // owns all its strings
+  unsigned readWithLookups = 0;  // the file lookups' generation the table was read under
   static LocalizationManager* instance;  // owned; null until the first access and after each switch
 };

@@ -48,6 +48,7 @@ constexpr double kDecodeAheadBudgetMs = 8;
 EM_JS(void, js_nameHooks, (const char* name), { Module.engineName(UTF8ToString(name)); });
 EM_JS(void, js_setTitle, (const char* title), { document.title = UTF8ToString(title); });
 EM_JS(void, js_firstFrameDrawn, (), { Module.engineFirstFrame(); });
+EM_JS(void, js_framePresented, (), { Module.engineFramePresented(); });
 EM_JS(void, js_trapBack, (), { Module.engineHistory.trap(); });
 EM_JS(void, js_leavePage, (), { Module.engineHistory.leave(); });
 EM_JS(char*, js_queryValue, (const char* name), {
@@ -302,6 +303,7 @@ void BrowserPlatform::frame() {
     canvas_->drawScene();
     SDL_RenderPresent(renderer_);
     director.markRedrawn();
+    js_framePresented();
     if (!presentedOnce_) js_firstFrameDrawn();
     presentedOnce_ = true;
   }

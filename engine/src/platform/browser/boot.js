@@ -17,7 +17,9 @@
     window[names.globals + 'Test'] = {
       sounds: function () { return audio.log.slice(); },
       tree: function () { return UTF8ToString(Module['_engineTree']()); },
-      ready: function () { return ready; }
+      ready: function () { return ready; },
+      // When each of the last frames was drawn, on the page's clock (performance.now()).
+      frames: function () { return frames.slice(); }
     };
   };
 
@@ -115,8 +117,13 @@
     ENV['LANG'] = language.replace('-', '_') + '.UTF-8';
   });
 
-  // ---- the first frame ----
+  // ---- frames ----
   var ready = false;
+  var frames = [];
+  Module.engineFramePresented = function () {
+    frames.push(performance.now());
+    if (frames.length > 2000) frames.splice(0, 1000);
+  };
   Module.engineFirstFrame = function () {
     if (ready) return;
     ready = true;
