@@ -10,6 +10,7 @@
 #include "ScriptRunner.h"
 #include "engine/Application.h"
 #include "engine/HeadlessRunner.h"
+#include "engine/MemoryPolicy.h"
 #include "engine/LaunchDescription.h"
 #include "engine/LaunchOptions.h"
 #ifdef __EMSCRIPTEN__
@@ -50,6 +51,7 @@ int runHeadless(Application& application, const CommandLine& commandLine) {
   std::string error;
   if (!parseScript(text, steps, error)) return complain(quoteForMessage(commandLine.scriptPath) + ": " + error, kBadArguments);
 
+  useSteadyAllocator();
   HeadlessRunner::Options options;
   options.width = commandLine.width;
   options.height = commandLine.height;

@@ -8,6 +8,7 @@
 
 #include "AssetArrival.h"
 #include "DecodeAhead.h"
+#include "engine/MemoryPolicy.h"
 #include "MessageQuote.h"
 #include "engine/FileSystem.h"
 #include "engine/LaunchDescription.h"
@@ -199,17 +200,22 @@ void TextureCache::removeAll() {
   for (auto& [path, ahead] : prefetched()) abandoned().push_back(ahead.pixels);
   prefetched().clear();
   freeAbandonedAndFinishedWork();
+  old.clear();
+  returnFreedMemory();  // a screen's pictures went: their pages go back to the system
 }
 
 void TextureCache::removeUnused() {
   auto& textures = loaded();
+  bool dropped = false;
   for (auto it = textures.begin(); it != textures.end();) {
     if (it->second->referenceCount() == 1) {
       it = textures.erase(it);
+      dropped = true;
     } else {
       ++it;
     }
   }
+  if (dropped) returnFreedMemory();
 }
 
 bool TextureCache::contains(const std::string& relativePath) const {

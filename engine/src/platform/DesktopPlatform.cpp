@@ -21,6 +21,7 @@
 #include "engine/HttpClient.h"
 #include "engine/LaunchDescription.h"
 #include "engine/WebView.h"
+#include "engine/MemoryPolicy.h"
 #include "platform/BrowserShower.h"
 #include "platform/RendererChoice.h"
 #include "platform/WebKitShower.h"
@@ -58,7 +59,6 @@ std::optional<Key> gameKey(SDL_Keycode code) {
 constexpr int kMostCatchUpFrames = 5;  // after a stall, skip time rather than fast-forward
 constexpr double kSoundEndPollSeconds = 0.1;
 constexpr double kLongestRestSeconds = 3600;  // SDL takes the wait in whole milliseconds
-constexpr int kOwnMappingBytes = 256 * 1024;
 
 class DesktopPlatform {
  public:
@@ -376,11 +376,7 @@ int DesktopPlatform::run() {
 }  // namespace
 
 int runDesktop(Application& application, const DesktopOptions& options) {
-  // Decoded pictures are megabytes each and come and go with every screen. Left to itself
-  // the allocator raises its threshold for giving memory its own mapping to the largest
-  // block freed so far, after which pictures are carved from the heap and the holes they
-  // leave stay with the process; at a fixed threshold every picture goes back on release.
-  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+  useSteadyAllocator();
   DesktopPlatform platform(application, options);
   return platform.run();
 }
