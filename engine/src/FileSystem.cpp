@@ -11,7 +11,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "AssetArrival.h"
+#include "engine/AssetArrival.h"
 #include "UserDataFolder.h"
 #include "engine/LaunchDescription.h"
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "AssetArrival.h"
+#include "engine/AssetArrival.h"
 #include "DecodeAhead.h"
 #include "engine/MemoryPolicy.h"
 #include "MessageQuote.h"

@@ -4,6 +4,7 @@
 
 #include "shell/MenuLayer.h"
 #include "shell/SplashscreenLayer.h"
+#include "engine/AssetArrival.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "tests/support/ShellTest.h"
@@ -45,6 +46,32 @@ TEST_F(SplashscreenLayerTest, BackNeitherLeavesNorShortens) {
   EXPECT_NE(onScreen<SplashscreenLayer>(), nullptr);
   runner->advanceTo(3.4);
   EXPECT_NE(onScreen<MenuLayer>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// In the browser the set's other pictures come while the splash shows.
+class FilesStillComing : public engine::AssetArrival {
+ public:
+  bool isComing(const std::string&) override { return false; }
+  bool isBringingAny() const override { return bringing; }
+  bool bringing = true;
+};
+
+TEST_F(SplashscreenLayerTest, StaysUpWhileTheSetsFilesAreStillComing) {
+  FilesStillComing arrival;
+  engine::setAssetArrival(&arrival);
+  runner->advanceTo(6.0);
+  EXPECT_NE(onScreen<SplashscreenLayer>(), nullptr);
+  EXPECT_FALSE(sliding());
+  arrival.bringing = false;
+  runner->advanceTo(6.2);
+  EXPECT_TRUE(sliding());
+  runner->advanceTo(6.6);
+  EXPECT_NE(onScreen<MenuLayer>(), nullptr);
+  engine::setAssetArrival(nullptr);
 }
 
 }  // namespace

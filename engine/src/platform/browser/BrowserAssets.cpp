@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "AssetArrival.h"
+#include "engine/AssetArrival.h"
 #include "engine/FileSystem.h"
 
 namespace engine {
