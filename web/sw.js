@@ -129,6 +129,8 @@ async function keep(sets) {
   async function worker() {
     while (next < missing.length) {
       const path = missing[next++];
+      // The game may have fetched it meanwhile (answer() keeps what it fetches).
+      if (await cache.match(path)) continue;
       try {
         const r = await fetch(path, { cache: 'no-cache' });
         if (!r.ok) { failed++; continue; }
