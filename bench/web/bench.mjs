@@ -23,9 +23,9 @@ const SITE = option('--site', SITE_DIR);
 const LINK = { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 };
 const COMPRESSED = /\.(html|m?js|css|json|webmanifest|wasm|svg|fnt|txt)$/;
 
-// Counts the frames the game draws: every WebGL or 2D canvas draw call is stamped, and
-// the calls within one animation frame make one frame. The page's own loading picture
-// draws into no canvas, so it is not counted.
+// When the game drew its frames: the test hook's frames() where the game has it, else
+// every WebGL or 2D canvas draw call stamped here (the calls of one animation frame make
+// one frame). The page's own loading picture draws into no canvas, so it is not counted.
 function stampDraws() {
   window.__draws = [];
   const stamp = () => { window.__draws.push(performance.now()); };
@@ -69,14 +69,15 @@ async function firstVisit(browser, url, size) {
 async function tapToFrame(view) {
   const menu = await waitForClass(view.page, 'MenuLayer');
   const at = centre(menu, find(menu, ...picture('menu/main_button_1.png')));
-  const before = await view.page.evaluate(() => window.__draws.length);
   await tap(view, at);
   await view.page.waitForTimeout(500);
-  return view.page.evaluate((n) => {
+  return view.page.evaluate(() => {
     const release = window.__releases[window.__releases.length - 1];
-    const after = window.__draws.slice(n).filter((t) => t >= release);
+    const hook = window.countAlongTest;
+    const stamps = hook && hook.frames ? hook.frames() : window.__draws;
+    const after = stamps.filter((t) => t >= release);
     return after.length ? after[0] - release : NaN;
-  }, before);
+  });
 }
 
 // Frames drawn in 10 s on the menu at rest, once its buttons have landed.
@@ -86,9 +87,12 @@ async function framesAtRest(view) {
   const from = await view.page.evaluate(() => performance.now());
   await view.page.waitForTimeout(10000);
   return view.page.evaluate((t0) => {
-    const stamps = window.__draws.filter((t) => t >= t0);
+    const hook = window.countAlongTest;
+    if (hook && hook.frames) return hook.frames().filter((t) => t >= t0).length;
     const frames = [];
-    for (const t of stamps) if (frames.length === 0 || t - frames[frames.length - 1] > 4) frames.push(t);
+    for (const t of window.__draws.filter((x) => x >= t0)) {
+      if (frames.length === 0 || t - frames[frames.length - 1] > 4) frames.push(t);
+    }
     return frames.length;
   }, from);
 }
