@@ -2,7 +2,8 @@
 # Builds everything, warnings as errors, and runs every test: once as shipped, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; the asset check regenerates
 # the asset tree into a temporary folder and compares it with the committed one.
-# Then builds the Debian package and checks it with lintian.
+# Then builds the browser page and plays it in headless chromium (tests/web), and
+# builds the Debian package and checks it with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/run-logged.sh
@@ -22,6 +23,11 @@ shuffled() (
     tests/game_tests --gtest_shuffle --gtest_repeat=3 --gtest_random_seed=1
 )
 run_logged "Testing in shuffled orders" build/logs/shuffled.log shuffled
+
+# The browser tests compare the page with the desktop program built above.
+run_logged "Building the browser page" build-web/logs/web-sh.log scripts/web.sh
+run_logged "Testing in the browser" build-web/logs/web-test.log tests/web/run.sh
+grep -E '^[0-9]+ passed, [0-9]+ failed' build-web/logs/web-test.log
 
 run_logged "Configuring with the sanitizers" build-asan/logs/configure.log \
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOUNT_ALONG_SANITIZE=ON -DCOUNT_ALONG_BENCH=OFF -DCOUNT_ALONG_WERROR=ON
