@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -155,6 +162,85 @@ TEST_F(HttpClientTest, ResetDropsEveryRequestWithoutCallingBack) {
   EXPECT_EQ(HttpClient::shared().pendingCount(), 0);
   HttpClient::shared().waitUntilIdle(0.5);
   EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A server on 127.0.0.1 that speaks https with a certificate made for the test: /down
+// redirects to a plain http address, /up to an https one on itself, /ok answers.
+class TlsServer {
+ public:
+  explicit TlsServer(const std::string& plainTarget) {
+    char pattern[] = "/tmp/count-along-tls-XXXXXX";
+    if (!mkdtemp(pattern)) return;
+    folder_ = pattern;
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext "
+                             "subjectAltName=IP:127.0.0.1 -keyout " + folder_ + "/key.pem -out " + folder_ +
+                             "/cert.pem > /dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) return;
+    std::ofstream(folder_ + "/serve.py") << R"(import http.server, ssl, sys
+class Handler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        port = self.server.server_address[1]
+        target = {"/down": sys.argv[2], "/up": "https://127.0.0.1:%d/ok" % port}.get(self.path)
+        if target:
+            self.send_response(302); self.send_header("Location", target); self.send_header("Content-Length", "0"); self.end_headers()
+        else:
+            body = b"over https"
+            self.send_response(200); self.send_header("Content-Length", str(len(body))); self.end_headers(); self.wfile.write(body)
+    def log_message(self, *args):
+        pass
+server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+context.load_cert_chain(sys.argv[1] + "/cert.pem", sys.argv[1] + "/key.pem")
+server.socket = context.wrap_socket(server.socket, server_side=True)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+)";
+    const std::string start = "/usr/bin/python3 " + folder_ + "/serve.py " + folder_ + " " + plainTarget + " > " + folder_ +
+                              "/port & echo $! > " + folder_ + "/pid";
+    if (std::system(start.c_str()) != 0) return;
+    for (int i = 0; i < 100 && port_ == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::ifstream(folder_ + "/port") >> port_;
+    }
+  }
+  ~TlsServer() {
+    if (folder_.empty()) return;
+    long pid = 0;
+    std::ifstream(folder_ + "/pid") >> pid;
+    if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGTERM);
+    std::filesystem::remove_all(folder_);
+  }
+  bool running() const { return port_ > 0; }
+  std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string certificate() const { return folder_ + "/cert.pem"; }
+
+ private:
+  std::string folder_;
+  int port_ = 0;
+};
+
+// What came over https is never followed down to plain http; https to https is.
+TEST_F(HttpClientTest, AnHttpsAddressIsFollowedOnlyToHttps) {
+  server.route("/icon.png", Route::answer(200, "over plain http"));
+  TlsServer tls(server.url("/icon.png"));
+  if (!tls.running()) GTEST_SKIP() << "needs openssl and python3 to serve https";
+  HttpClient::Limits limits;
+  limits.totalSeconds = 6;
+  limits.trustedCertificates = tls.certificate();
+  HttpClient::shared().setLimits(limits);
+
+  const HttpResponse up = fetch(tls.url("/up"));
+  EXPECT_TRUE(up.succeeded);
+  EXPECT_EQ(up.body, "over https");
+  const HttpResponse down = fetch(tls.url("/down"));
+  EXPECT_FALSE(down.succeeded);
+  EXPECT_EQ(down.body, "");
+  // The plain address itself is still fetched when asked for directly.
+  EXPECT_TRUE(fetch(server.url("/icon.png")).succeeded);
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ class HttpClient {
     double stallSeconds = 10;  // fails when less than 100 bytes a second arrive for this long
     long maxBodyBytes = 1 << 20;
     long maxRedirects = 3;
+    // A file of certificate authorities to trust instead of the system's (tests, or a
+    // deployment with its own); empty: the system's.
+    std::string trustedCertificates;
   };
 
   static HttpClient& shared();

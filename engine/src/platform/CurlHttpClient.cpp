@@ -87,6 +87,7 @@ CURL* makeEasy(Request& request, const std::string& url, const HttpClient::Limit
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!limits.trustedCertificates.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, limits.trustedCertificates.c_str());
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms(limits.connectSeconds));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms(limits.totalSeconds));
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, kStalledBytesPerSecond);
