@@ -278,8 +278,10 @@ TEST_F(GameHostTimingTest, RightAndWrongAnswersAreSeenWithSoundOnOrOff) {
     EXPECT_EQ(burst != nullptr, c.right);
     if (burst) {
       // From the answer itself, the sign on the question mark, and large enough to notice.
-      const engine::Size gapSize = card(MissedSign::kGapTag)->contentSize();
-      const Vec2 gap = card(MissedSign::kGapTag)->convertToWorld({0.5f * gapSize.width, 0.5f * gapSize.height});
+      auto* gapCard = card(MissedSign::kGapTag);
+      ASSERT_NE(gapCard, nullptr);
+      const engine::Size gapSize = gapCard->contentSize();
+      const Vec2 gap = gapCard->convertToWorld({0.5f * gapSize.width, 0.5f * gapSize.height});
       // (The board has begun to leave since; the burst stays where the answer was.)
       const float near = 0.02f * engine::Director::shared().visibleSize().height;
       EXPECT_NEAR(burst->convertToWorld({0, 0}).x, gap.x, near);
