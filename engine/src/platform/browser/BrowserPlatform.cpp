@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "engine/Director.h"
 #include "engine/FileSystem.h"
 #include "engine/HttpClient.h"
+#include "engine/Input.h"
 #include "engine/LaunchDescription.h"
 #include "engine/LaunchOptions.h"
 #include "engine/NotificationCenter.h"
@@ -83,7 +85,8 @@ class BrowserPlatform {
  public:
   explicit BrowserPlatform(Application& application) : application_(application) {}
   void begin();
-  void back();
+  void back() { key(Key::Back); }
+  void key(Key key);
   void fullScreen() { emscripten_request_fullscreen(kCanvas, 1); }
   std::string tree() const {
     const Director& director = Director::shared();
@@ -348,10 +351,10 @@ void BrowserPlatform::handleEnd() {
   launchRound(kLaunchRounds - 1);
 }
 
-void BrowserPlatform::back() {
+void BrowserPlatform::key(Key key) {
   if (!running_) return;
   wake();
-  Director::shared().dispatchKeyReleased(Key::Back);
+  Director::shared().dispatchKeyReleased(key);
   requestFrame();
 }
 
@@ -461,7 +464,14 @@ EM_BOOL BrowserPlatform::onKey(int type, const EmscriptenKeyboardEvent* event, v
     if (type == EMSCRIPTEN_EVENT_KEYDOWN && !event->repeat) platform->fullScreen();
     return 1;
   }
-  return 0;
+  // Digits (the row and the keypad alike), Backspace and Enter: the grown-ups' gate's answer.
+  std::optional<Key> gameKey;
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') gameKey = keyOfDigit(key[0] - '0');
+  if (key == "Backspace") gameKey = Key::Backspace;
+  if (key == "Enter") gameKey = Key::Enter;
+  if (!gameKey) return 0;
+  if (type == EMSCRIPTEN_EVENT_KEYUP) platform->key(*gameKey);
+  return 1;
 }
 
 EM_BOOL BrowserPlatform::onResize(int, const EmscriptenUiEvent*, void* self) {
