@@ -58,7 +58,14 @@ void CalculateThings::initGame() {
 
 void CalculateThings::addThings() {
   const float Lw = layerSize.width, Lh = layerSize.height;
-  if (rightNumber == 0) return;  // nothing to count: the card showing 0 is right
+  if (rightNumber == 0) {
+    // Nothing to count, and that is something to see: an empty basket, not an empty page.
+    engine::Sprite* basket = engine::Sprite::create(kEmptyBasketPicture);
+    if (!basket) return;
+    basket->setAnchor({0.5f, 0.5f});
+    addChildToLayer(basket, {Lw * 0.5f, Lh * 0.7f}, {Lw * 0.4f, Lh * 0.4f});
+    return;
+  }
   if (rightNumber <= 10) {
     DozenNode* things = DozenNode::create(element, rightNumber);
     things->setAnchor({0.5f, 0.5f});

@@ -17,6 +17,7 @@ class CalculateThings : public AbstractMiniGame {
   void playTaskSound() override;
   const char* getDescriptionResource() override;
   engine::Vec2 praiseWorldPosition() const override;  // the answer's place
+  static constexpr const char* kEmptyBasketPicture = "games/empty_basket.png";  // shown for 0 things
   void initGame() override;
   void onAcceptButtonClick(engine::Object* sender) override;
   void onCancelButtonClick(engine::Object* sender) override;

@@ -145,6 +145,14 @@ TEST_F(CalculateThingsTest, TheThingsAreLaidOutByTheirNumberAndOnlyTheirCardIsRi
     ASSERT_EQ(shown.blockX.size(), c.blockX.size());
     for (size_t i = 0; i < c.blockX.size(); ++i) EXPECT_NEAR(shown.blockX[i], c.blockX[i], 1e-4f);
     EXPECT_EQ(std::count(shown.cardNumbers.begin(), shown.cardNumbers.end(), c.things), 1);
+    // Nothing to count is shown as an empty basket where the things would stand.
+    const auto baskets = test_support::findAll<engine::Sprite>(
+        [](engine::Sprite* s) { return s->picturePath() == CalculateThings::kEmptyBasketPicture; }, game);
+    ASSERT_EQ(baskets.size(), c.things == 0 ? 1u : 0u);
+    if (!baskets.empty()) {
+      EXPECT_GT(baskets[0]->contentSize().width, 0) << "the basket's picture is missing";
+      EXPECT_GT(baskets[0]->position().y, 0.5f * game->contentSize().height) << "in the upper half";
+    }
 
     // A wrong card first: encouraged, wiggled, still chosen; then the right one is praised.
     SignCard* wrong = cardShowing(wrongNumber());

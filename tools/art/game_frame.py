@@ -215,6 +215,28 @@ def praise_star_big():
     svg.write("games/praise_star.svg")
 
 
+def empty_basket():
+    """The basket that shows "nothing" when there is nothing to count: wicker, open, empty."""
+    w, h = 360, 250
+    svg = Svg(w, h)
+    wicker, dark = "#d9a05b", "#a8703a"
+    # the handle behind, an arch from rim to rim
+    svg.stroked_line("M70,120 C70,10 290,10 290,120", wicker, 16, stroke=5)
+    # the inside, seen over the front rim: a dark hollow, so the basket reads as empty
+    svg.shaded([ellipse(180, 120, 130, 28)], "#8a5a2e", stroke=5, offset=(0, 0))
+    body = "M50,120 L310,120 L280,232 Q278,240 270,240 L90,240 Q82,240 80,232 Z"
+    weave = ['<path d="M%g,132 L%g,236" stroke="%s" stroke-width="5" fill="none" opacity="0.55"/>'
+             % (x, x + (180 - x) * 0.1, dark) for x in range(80, 300, 30)]
+    weave += ['<path d="M40,%g L320,%g" stroke="%s" stroke-width="4" fill="none" opacity="0.45"/>' % (y, y, dark)
+              for y in (160, 195)]
+    svg.shaded([path(body)], wicker, stroke=5, offset=(-6, -6), dark=dark, extra=weave,
+               highlights=['<rect x="70" y="134" width="150" height="8" rx="4"/>'])
+    # the rim in front
+    svg.shaded(['<rect x="40" y="110" width="280" height="24" rx="12"/>'], lighter(wicker, 0.15), stroke=5,
+               offset=(-3, -3), dark=dark, highlights=['<rect x="60" y="114" width="160" height="5" rx="2.5"/>'])
+    svg.write("games/empty_basket.svg")
+
+
 CARD = 220
 # The label is anchored at 65 % (numbers) or 60 % (signs) of its height on the card's centre
 # and is 90 % of the card high, so with the card font's line (descender room below the
@@ -342,6 +364,7 @@ def main():
     task_sound_button(True)
     praise_star()
     praise_star_big()
+    empty_basket()
     number_card()
     sign_card()
     card_back()
