@@ -125,14 +125,43 @@ def speaker(cx, cy, k, on):
     return "".join(out)
 
 
-def sound_button(on):
-    size, margin, edge = 120, 6, 10
+def note(cx, cy, k, colour):
+    """A quaver, drawn for a knob of 48 across; k scales it."""
+    out = ['<g transform="translate(%s %s) scale(%s)">' % (f(cx), f(cy), "%.4f" % k)]
+    out.append('<ellipse cx="-5" cy="9" rx="8" ry="6" transform="rotate(-20 -5 9)" fill="%s"/>' % colour)
+    out.append('<path d="M2 8 V-14" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % colour)
+    out.append('<path d="M2 -14 Q12 -10 12 -1" fill="none" stroke="%s" stroke-width="4" '
+               'stroke-linecap="round"/>' % colour)
+    out.append("</g>")
+    return "".join(out)
 
-    def content(ox, oy):
-        d = size - 2 * margin - edge
-        return speaker(ox + d / 2 - 2, oy + d / 2, d / 98.0, on)
-    return button(size, size, SOUND_FRAME if on else shade(SOUND_FRAME, 0.85), False, content,
-                  kind="circle", margin=margin, edge=edge, gid="snd", card_inset=11)
+
+def sound_button(on):
+    """A switch, not a speaker: the replay-the-task button beside it is the speaker. On, the
+    track is teal with the knob to the right showing a note; off, the track is grey with the
+    knob to the left and its note struck through."""
+    size = 120
+    top, height, left, right = 30, 62, 8, 112
+    r = height / 2
+    track = TEAL if on else "#b9b2aa"
+    defs = ('<linearGradient id="swt" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
+            '<stop offset="1" stop-color="%s"/></linearGradient>' % (shade(track, 0.8), shade(track, 1.12)))
+    out = []
+    # the track, sunk into the panel: darker above, with the house's ink outline
+    out.append(rrect(left, top, right - left, height, r, "url(#swt)", INK, LINE))
+    out.append('<path d="M%s %s H%s" stroke="%s" stroke-width="4" stroke-linecap="round" opacity="0.25"/>'
+               % (f(left + r), f(top + 9), f(right - r), INK))
+    # the knob, raised: a drop edge below, a light face, the note
+    kx = right - r if on else left + r
+    ky = top + r
+    kr = r - 6
+    out.append(circle(kx, ky + 5, kr, shade(PAPER, 0.8), INK, LINE))
+    out.append(circle(kx, ky, kr, WHITE, INK, LINE))
+    out.append(note(kx + 1, ky, 1.0, INK if on else shade(INK, 1.9)))
+    if not on:
+        out.append('<path d="M%s %s L%s %s" stroke="%s" stroke-width="6" stroke-linecap="round"/>'
+                   % (f(kx - 15), f(ky - 15), f(kx + 15), f(ky + 15), CORAL))
+    return defs, "".join(out)
 
 
 def house(cx, cy, k):
