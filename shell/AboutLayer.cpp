@@ -13,6 +13,8 @@ namespace {
 
 const char* const kCommonFont = "font/common_48/font.fnt";
 const uint8_t kBackgroundOpacity = 150;
+const char* const kCardPicture = "logo/about_card.png";
+const float kCardMargin = 0.12f;  // of the height, the card's room round the text
 
 engine::Label* centredLabel(const std::string& font, const std::string& text, engine::Vec2 position, float scale) {
   engine::Label* label = engine::Label::create(font, text, engine::TextAlignment::Left);
@@ -40,8 +42,17 @@ void AboutLayer::doInit() {
                                       engine::Vec2(0.5f * w, 0.85f * h), 0.5f);
   engine::Label* text =
       centredLabel(kCommonFont, texts->getStringForKey("ABOUT_TEXT"), engine::Vec2(0.5f * w, 0.5f * h), 0.7f);
+  // The text stands on a light card, so no line of the hills runs through its words.
+  engine::Sprite* card = text ? engine::Sprite::create(kCardPicture) : nullptr;
+  if (card && card->contentSize().width > 0 && card->contentSize().height > 0) {
+    const engine::Size words = text->boundingBox().size;
+    card->setPosition(text->position());
+    card->setScaleX((words.width + kCardMargin * h) / card->contentSize().width);
+    card->setScaleY((words.height + kCardMargin * h) / card->contentSize().height);
+  }
 
-  engine::Sprite* logo = engine::Sprite::create("logo/vela_black_blue.png");
+  // The emblem in the language shown, as the splash's title is.
+  engine::Sprite* logo = engine::Sprite::create(texts->getStringForKey("ABOUT_LOGO"));
   logo->setPosition(engine::Vec2(0.25f * w, 0.1f * h));
   logo->setScale(0.5f);
 
@@ -50,6 +61,7 @@ void AboutLayer::doInit() {
                                            engine::Vec2(0.8f * w, 0.1f * h), 0.6f);
 
   addChild(background, 0);
+  if (card) addChild(card, 1);
   for (engine::Node* piece : {static_cast<engine::Node*>(title), static_cast<engine::Node*>(text),
                               static_cast<engine::Node*>(logo), static_cast<engine::Node*>(webAddress)}) {
     if (piece) addChild(piece, 1);

@@ -130,7 +130,7 @@ def main():
         kind = "sound" if text.endswith(".mp3") else "table" if text.endswith(".json") else "picture"
         wanted.setdefault(text, (kind, where))
     for lang, table in tables.items():
-        for key in ("SPLASHSCREEN_LOGO", "ABOUT_TITLE_PATH", "APPS_SHELF_ICON_URL_ANDROID"):
+        for key in ("SPLASHSCREEN_LOGO", "ABOUT_LOGO", "ABOUT_TITLE_PATH", "APPS_SHELF_ICON_URL_ANDROID"):
             if isinstance(table.get(key), str) and table[key] and not is_web_address(table[key]):
                 wanted.setdefault(table[key], ("picture", "json/%s.json %s" % (lang, key)))
         page = table.get("APPS_SHELF_SITE_URL_ANDROID")

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/GameMenu.h"
+#include "core/LocalizationManager.h"
+#include <utility>
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
 #include "engine/Label.h"
@@ -140,6 +142,30 @@ TEST_P(ShellLayout, AboutPiecesSitAtTheirFractionsUnderTheMenu) {
   ASSERT_NE(menu, nullptr);
   EXPECT_GT(menu->zOrder(), lastZ);
   EXPECT_EQ(menu->parent()->children().back(), menu);
+
+  // The text stands on a light card that holds it whole, beneath it and over the scene.
+  engine::Sprite* card = sprite("logo/about_card.png");
+  engine::Label* text = label("text en");
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(text, nullptr);
+  const engine::Rect words = text->boundingBox(), paper = card->boundingBox();
+  EXPECT_TRUE(paper.contains({words.minX(), words.minY()}) && paper.contains({words.maxX(), words.maxY()}));
+  EXPECT_GT(card->zOrder(), background->zOrder());
+  EXPECT_LE(card->zOrder(), text->zOrder());
+  const auto& children = card->parent()->children();
+  EXPECT_LT(std::find(children.begin(), children.end(), card), std::find(children.begin(), children.end(), text));
+}
+
+// The emblem in the corner is the one of the language shown, as the splash's title is.
+TEST_P(ShellLayout, TheAboutEmblemIsInTheLanguageShown) {
+  for (const auto& [language, emblem] : {std::pair<Local, const char*>{Local::English, "logo/vela_black_blue.png"},
+                                         std::pair<Local, const char*>{Local::Russian, "logo/vela_black_blue_ru.png"}}) {
+    SCOPED_TRACE(emblem);
+    LocalizationManager::changeLocalTo(language);
+    show(AboutLayer::create());
+    EXPECT_NE(sprite(emblem), nullptr);
+  }
+  LocalizationManager::changeLocalTo(Local::English);
 }
 
 // Narrower than 4:3, the 4:3 design is shown whole across the screen's width, centred

@@ -33,10 +33,12 @@ inline const char* const kPictures[] = {
     "gamemenu/panel_sound_bigger_canvas.png", "gamemenu/panel_no_sound_bigger_canvas.png",
     "gamemenu/panel_home_bigger_canvas.png",  "gamemenu/bar_language-eng.png",
     "gamemenu/bar_language-ru.png",    "games/background.png",       "logo/vela_black_blue.png",
+    "logo/vela_black_blue_ru.png",     "logo/about_card.png",
 };
 
 inline std::string table(const std::string& language, const std::string& aboutTitle) {
   return "{\"SOUND_PREFIX_PATH\": \"" + language + "/\", \"SPLASHSCREEN_LOGO\": \"splashscreen/logo_" + language +
+         ".png\", \"ABOUT_LOGO\": \"logo/vela_black_blue" + (language == "en" ? "" : "_" + language) +
          ".png\", \"ABOUT_TITLE_PATH\": \"font/about_title_" + language + "/font.fnt\", \"ABOUT_TITLE\": \"" +
          aboutTitle + "\", \"ABOUT_NAME_AND_VERSION\": \"" + aboutTitle + " 0.1\", \"ABOUT_TEXT\": \"text " + language +
          "\"}\n";

@@ -83,8 +83,9 @@ def title_logo(lines, name, stair, stars):
     write_svg("splashscreen/%s.svg" % name, w, h, body, defs)
 
 
-def emblem():
-    """The about screen's emblem: the number ladder and the name, in ink and blue."""
+def emblem(words, size, name):
+    """The about screen's emblem: the number ladder and the name, in ink and blue, one
+    for each language, as the splash has."""
     w, h = 420, 200
     out = []
     s = 44
@@ -95,13 +96,31 @@ def emblem():
             x = 22 + c * (s + 5)
             y = 178 - (k + 1) * (s + 4)
             out.append(block(x, y, s, light[c], n if k == n - 1 else None))
-    for text, size, baseline, colour in (("Count", 70, 96, INK), ("Along", 70, 168, BLUE)):
-        for _, d, _ in glyph_paths(text, size, 178, baseline, "start"):
+    right = 178
+    for text, baseline, colour in ((words[0], 96, INK), (words[1], 168, BLUE)):
+        for _, d, (x0, x1) in glyph_paths(text, size, 178, baseline, "start"):
+            right = max(right, x1)
             out.append('<path d="%s" fill="%s" stroke="%s" stroke-width="2" '
                        'stroke-linejoin="round"/>' % (d, colour, colour))
+    assert right <= w - 4, "the emblem's name runs off the picture: %s" % name
     out.append('<path d="M178 116 H%s" stroke="%s" stroke-width="5" stroke-linecap="round"/>' % (
-        f(178 + 200), INK))
-    write_svg("logo/vela_black_blue.svg", w, h, "".join(out))
+        f(max(178 + 200, right)), INK))
+    write_svg("logo/%s.svg" % name, w, h, "".join(out))
+
+
+def about_card():
+    """The light card the about text stands on, so no hill line runs through the words;
+    drawn at medium for the text's size, stretched a little by the screen to fit it."""
+    w, h = 760, 380
+    m = 14
+    out = ['<rect x="%s" y="%s" width="%s" height="%s" rx="36" fill="%s" opacity="0.18"/>'
+           % (f(m + 4), f(m + 10), f(w - 2 * m), f(h - 2 * m), INK)]
+    out.append('<rect x="%s" y="%s" width="%s" height="%s" rx="36" fill="%s" stroke="%s" stroke-width="%s"/>'
+               % (f(m), f(m), f(w - 2 * m), f(h - 2 * m), PAPER, INK, f(LINE - 1)))
+    out.append('<rect x="%s" y="%s" width="%s" height="%s" rx="26" fill="none" stroke="%s" stroke-width="3" '
+               'stroke-dasharray="12 10" opacity="0.5"/>' % (f(m + 16), f(m + 16), f(w - 2 * m - 32),
+                                                               f(h - 2 * m - 32), shade(PAPER, 0.85)))
+    write_svg("logo/about_card.svg", w, h, "".join(out))
 
 
 def main():
@@ -109,7 +128,9 @@ def main():
                (632, 172, 50), [(130, 262, 44, SUN), (64, 196, 20, PINK), (836, 300, 22, ORANGE)])
     title_logo([("Считаем", 150, 350, 160), ("вместе", 150, 530, 318)], "logo_ru",
                (712, 172, 48), [(130, 270, 44, SUN), (64, 206, 20, PINK), (852, 300, 22, ORANGE)])
-    emblem()
+    emblem(("Count", "Along"), 70, "vela_black_blue")
+    emblem(("Считаем", "вместе"), 52, "vela_black_blue_ru")
+    about_card()
 
 
 if __name__ == "__main__":
