@@ -3,7 +3,7 @@
 # service worker) with Debian's emscripten; --serve [PORT] then serves it on 127.0.0.1.
 #
 # emscripten's SDL2, SDL2_image, libpng and zlib ports download their sources on first use.
-# Where a folder of those archives sits beside the project (../shared/web/ports, or
+# Where a folder of those archives sits above the project (shared/web/ports, or
 # $COUNT_ALONG_WEB_PORTS), they are taken from there; otherwise emcc fetches them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,8 +41,16 @@ export EM_CONFIG=$em/config
 # The JavaScript optimiser needs acorn, which Debian keeps where Node does not look.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-ports=${COUNT_ALONG_WEB_PORTS:-$root/../shared/web/ports}
+# The archives: $COUNT_ALONG_WEB_PORTS, else shared/web/ports in the nearest folder above the
+# project that has one (../shared beside a checkout, ../../shared beside a worktree).
+ports=${COUNT_ALONG_WEB_PORTS:-}
+if [ -z "$ports" ]; then
+  up=$(dirname "$root")
+  while [ "$up" != / ] && [ ! -d "$up/shared/web/ports" ]; do up=$(dirname "$up"); done
+  ports=$up/shared/web/ports
+fi
 if [ -d "$ports" ]; then
+  echo "Taking the ports' sources from $ports"
   # SDL2 takes a local folder; the others take a folder already unpacked where the port
   # looks, marked with the address it would have fetched.
   local_port() {  # NAME ARCHIVE FOLDER URL

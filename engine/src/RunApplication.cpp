@@ -21,6 +21,7 @@
 
 namespace engine {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 constexpr int kBadArguments = 2;
@@ -66,6 +67,7 @@ int runHeadless(Application& application, const CommandLine& commandLine) {
 }
 
 }  // namespace
+#endif
 
 int runApplication(Application& application, const LaunchDescription& description, int argc, char** argv) {
   describeLaunch(description);
