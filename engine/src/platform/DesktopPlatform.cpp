@@ -23,6 +23,7 @@
 #include "engine/WebView.h"
 #include "engine/MemoryPolicy.h"
 #include "platform/BrowserShower.h"
+#include "platform/GameKeys.h"
 #include "platform/RendererChoice.h"
 #include "platform/WebKitShower.h"
 #include "engine/Object.h"
@@ -33,28 +34,6 @@
 namespace engine {
 
 namespace {
-
-// The keys the game answers: Back, and the digits, Backspace and Enter for typed answers.
-std::optional<Key> gameKey(SDL_Keycode code) {
-  if (code >= SDLK_0 && code <= SDLK_9) return keyOfDigit(code - SDLK_0);
-  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return keyOfDigit(1 + (code - SDLK_KP_1));
-  switch (code) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      return Key::Back;
-    case SDLK_KP_0:
-      return Key::Digit0;
-    case SDLK_BACKSPACE:
-    case SDLK_KP_BACKSPACE:
-      return Key::Backspace;
-    case SDLK_RETURN:
-    case SDLK_RETURN2:
-    case SDLK_KP_ENTER:
-      return Key::Enter;
-    default:
-      return std::nullopt;
-  }
-}
 
 constexpr int kMostCatchUpFrames = 5;  // after a stall, skip time rather than fast-forward
 constexpr double kSoundEndPollSeconds = 0.1;
