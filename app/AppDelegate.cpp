@@ -53,7 +53,7 @@ bool AppDelegate::didFinishLaunching() {
   showTitle();
   engine::NotificationCenter& center = engine::NotificationCenter::shared();
   center.removeAllObservations(this);
-  center.addObserver(this, "change_language_notification_post", [](engine::Object*) { showTitle(); });
+  center.addObserver(this, LocalizationManager::kLanguageChangedNotification, [](engine::Object*) { showTitle(); });
   director.setStatisticsShown(false);
   director.setFrameInterval(1.0 / 60);
 

@@ -12,6 +12,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/GameLaunch.h"
+#include "core/GameMenu.h"
 #include "engine/Audio.h"
 #include "core/LocalizationManager.h"
 #include "core/Settings.h"
@@ -125,10 +126,10 @@ void InGameLanguageSwitch(benchmark::State& state) {
     menu.runner.tapAt(centreOf(games));
   }
   menu.runner.advance(1.5);
-  if (engine::Node* arrow = nodeWithTag(1881, engine::Director::shared().runningScene())) menu.runner.tapAt(centreOf(arrow));
+  if (engine::Node* arrow = nodeWithTag(GameMenu::kArrowTag, engine::Director::shared().runningScene())) menu.runner.tapAt(centreOf(arrow));
   menu.runner.advance(0.5);
   measureRounds(state, menu, [&] {
-    if (engine::Node* language = nodeWithTag(1882, engine::Director::shared().runningScene())) {
+    if (engine::Node* language = nodeWithTag(GameMenu::kLanguageTag, engine::Director::shared().runningScene())) {
       menu.runner.tapAt(centreOf(language));
     }
     menu.runner.step();

@@ -15,7 +15,6 @@
 
 namespace {
 
-enum ButtonTag { kArrowTag = 1881, kLanguageTag = 1882, kSoundTag = 1883, kHomeTag = 1884 };
 enum MenuState { kOpen = 0, kClosed = 1 };
 
 const float kSlideSeconds = 0.25f;

@@ -16,6 +16,9 @@ class Menu;
 
 class GameMenu : public engine::Sprite {
  public:
+  // The tags of its buttons, by which tests and benchmarks find them.
+  enum ButtonTag { kArrowTag = 1881, kLanguageTag = 1882, kSoundTag = 1883, kHomeTag = 1884 };
+
   static GameMenu* create();
 
   virtual int getMenuState() const;  // 0 open or opening, 1 closed or closing

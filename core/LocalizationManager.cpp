@@ -8,7 +8,6 @@
 namespace {
 
 const char* const kFirstRunKey = "is_first_run";
-const char* const kLanguageChangedNotification = "change_language_notification_post";
 
 std::string tableFileFor(Local local) {
   switch (local) {

@@ -16,8 +16,11 @@ class LocalizationManager {
   // The string stored under key; empty when the table lacks it or holds no string there.
   std::string getStringForKey(const std::string& key) const;
 
-  // Stores the language, drops the loaded table and posts
-  // "change_language_notification_post" (observers may load the new table at once).
+  // What changeLocalTo posts through engine::NotificationCenter once the language changed.
+  static constexpr const char* kLanguageChangedNotification = "change_language_notification_post";
+
+  // Stores the language, drops the loaded table and posts kLanguageChangedNotification
+  // (observers may load the new table at once).
   static void changeLocalTo(Local local);
   // The language to load: the device's on the very first run, the stored one after.
   static Local getLocal();

@@ -15,7 +15,6 @@
 
 namespace {
 
-const char* const kLanguageChanged = "change_language_notification_post";
 // Above everything a game adds: while answers are refused it takes every touch.
 const int kAnswerGateZ = 1000;
 const char* const kCaptionFont = "font/caption/font.fnt";
@@ -97,7 +96,7 @@ void AbstractMiniGame::prepaireLayerForGame() {
   addAnswerGate();
 
   engine::NotificationCenter& center = engine::NotificationCenter::shared();
-  center.addObserver(this, kLanguageChanged, [this](engine::Object*) { updateTaskDiscription(); });
+  center.addObserver(this, LocalizationManager::kLanguageChangedNotification, [this](engine::Object*) { updateTaskDiscription(); });
   // Once the game has reported its end, nothing more of it is judged or spoken.
   center.addObserver(this, kGameCompletedWithRightAnswer, [this](engine::Object*) { refuseAnswers(); }, this);
   center.addObserver(this, kGameCanceled, [this](engine::Object*) { refuseAnswers(); }, this);

@@ -29,7 +29,6 @@ const float kIconBoxShareOfHeight = 0.171875f;
 const uint8_t kLockedIconOpacity = 110;
 const float kCloseButtonMargin = 10;
 const int kGateZ = 200;
-const char* const kLanguageNotification = "change_language_notification_post";
 const char* const kCloseButtonPicture = "appsShelf/close_button.png";
 const char* const kPanelPicture = "appsShelf/panel.png";
 
@@ -76,7 +75,7 @@ AppsShelf::~AppsShelf() { engine::NotificationCenter::shared().removeAllObservat
 
 void AppsShelf::onEnter() {
   engine::ColorLayer::onEnter();
-  engine::NotificationCenter::shared().addObserver(this, kLanguageNotification, [this](engine::Object*) { updateAppsIcon(); });
+  engine::NotificationCenter::shared().addObserver(this, LocalizationManager::kLanguageChangedNotification, [this](engine::Object*) { updateAppsIcon(); });
 }
 
 void AppsShelf::onExit() {

@@ -28,15 +28,15 @@ struct SectionButton {
 };
 
 const SectionButton kCountNumbersSections[] = {
-    {1771, "menu/main_button_1_1.png", "menu/main_button_1_1_push.png"},  // numbers
-    {1772, "menu/main_button_1_2.png", "menu/main_button_1_2_push.png"},  // tens
-    {1773, "menu/main_button_1_3.png", "menu/main_button_1_3_push.png"},  // two-digit numbers
+    {ScreenTable::kLearnNumbers, "menu/main_button_1_1.png", "menu/main_button_1_1_push.png"},  // numbers
+    {ScreenTable::kLearnDozens, "menu/main_button_1_2.png", "menu/main_button_1_2_push.png"},  // tens
+    {ScreenTable::kLearnBigNumbers, "menu/main_button_1_3.png", "menu/main_button_1_3_push.png"},  // two-digit numbers
 };
 
 const SectionButton kMathOperationsSections[] = {
-    {1774, "menu/main_button_2_1.png", "menu/main_button_2_1_push.png"},  // addition
-    {1775, "menu/main_button_2_2.png", "menu/main_button_2_2_push.png"},  // subtraction
-    {1776, "menu/main_button_2_3.png", "menu/main_button_2_3_push.png"},  // comparison
+    {ScreenTable::kLearnAddition, "menu/main_button_2_1.png", "menu/main_button_2_1_push.png"},  // addition
+    {ScreenTable::kLearnSubtraction, "menu/main_button_2_2.png", "menu/main_button_2_2_push.png"},  // subtraction
+    {ScreenTable::kLearnCompare, "menu/main_button_2_3.png", "menu/main_button_2_3_push.png"},  // comparison
 };
 
 engine::Scene* sceneWith(engine::Node* screen) {

@@ -150,7 +150,7 @@ TEST_F(NoAssets, TheShellStillWalksAllItsWays) {
   settle();
   auto* gameMenu = test_support::find<GameMenu>();
   ASSERT_NE(gameMenu, nullptr);
-  for (int tag : {1881, 1883, 1883}) gameMenu->menuItemClicked(test_support::find<engine::ImageButton>(tag));
+  for (int tag : {GameMenu::kArrowTag, GameMenu::kSoundTag, GameMenu::kSoundTag}) gameMenu->menuItemClicked(test_support::find<engine::ImageButton>(tag));
   gameMenu->changeLanguage(nullptr);
   Utils::playRandomCorrectPhrase();
   Utils::playRandomWrongPhrase();
@@ -163,7 +163,7 @@ TEST_F(NoAssets, TheShellStillWalksAllItsWays) {
   settle(1.5);
   gameMenu = test_support::find<GameMenu>();
   ASSERT_NE(gameMenu, nullptr);
-  gameMenu->menuItemClicked(test_support::find<engine::ImageButton>(1884));
+  gameMenu->menuItemClicked(test_support::find<engine::ImageButton>(GameMenu::kHomeTag));
   settle();
 
   ASSERT_NE(test_support::find<MenuLayer>(), nullptr);

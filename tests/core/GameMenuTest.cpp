@@ -33,7 +33,7 @@ class GameMenuTest : public ShellTest {
     show(AboutLayer::create());
     menu = onScreen<GameMenu>();
     ASSERT_NE(menu, nullptr);
-    arrow = test_support::find<engine::ImageButton>(1881);
+    arrow = test_support::find<engine::ImageButton>(GameMenu::kArrowTag);
     ASSERT_NE(arrow, nullptr);
   }
 
@@ -55,8 +55,8 @@ class GameMenuTest : public ShellTest {
   }
   // The test pictures are all one size, so the panel buttons overlap in the middle;
   // each is tapped where only it lies.
-  void tapSound() { tap(button(1883), 0.9f, 0.9f); }
-  void tapLanguage() { tap(button(1882), 0.1f, 0.1f); }
+  void tapSound() { tap(button(GameMenu::kSoundTag), 0.9f, 0.9f); }
+  void tapLanguage() { tap(button(GameMenu::kLanguageTag), 0.1f, 0.1f); }
   void openPanel() {
     tap(arrow);
     settle();
@@ -95,7 +95,7 @@ TEST_F(GameMenuTest, PanelButtonsAnswerOnlyWhileThePanelIsOpen) {
     return false;
   };
   int tapped = 0;
-  for (int tag : {1883, 1884, 1882}) {
+  for (int tag : {GameMenu::kSoundTag, GameMenu::kHomeTag, GameMenu::kLanguageTag}) {
     engine::Vec2 p;
     if (!reachablePart(button(tag), p)) continue;
     // Under the tab the tap opens the menu; elsewhere it does nothing. The closed
@@ -134,7 +134,7 @@ TEST_F(GameMenuTest, QuickDoubleTapLeavesItClosed) {
 TEST_F(GameMenuTest, SoundOffSilencesTheTaskAndSoundOnReplaysNothing) {
   openPanel();
   Utils::playSound("task.mp3");
-  engine::ImageButton* sound = button(1883);
+  engine::ImageButton* sound = button(GameMenu::kSoundTag);
 
   tapSound();
   EXPECT_FALSE(Settings::isSoundEnabled());
@@ -155,7 +155,7 @@ TEST_F(GameMenuTest, LanguageButtonShowsTheLanguageNowInUse) {
     const char* picture;
   };
   openPanel();
-  engine::ImageButton* language = button(1882);
+  engine::ImageButton* language = button(GameMenu::kLanguageTag);
   EXPECT_EQ(language->normalImage()->picturePath(), "gamemenu/bar_language-eng.png");
   for (const Step& step :
        {Step{Local::Russian, "gamemenu/bar_language-ru.png"}, Step{Local::English, "gamemenu/bar_language-eng.png"}}) {

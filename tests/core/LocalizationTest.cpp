@@ -66,7 +66,7 @@ TEST_F(LocalizationTest, AChosenLanguageHoldsOnEveryLaterStart) {
 TEST_F(LocalizationTest, ObserversOfTheSwitchReadTheNewTable) {
   EXPECT_EQ(LocalizationManager::getInstanse()->getStringForKey("SOUND_PREFIX_PATH"), "en/");
   std::string seen;
-  engine::NotificationCenter::shared().addObserver(this, "change_language_notification_post", [&](engine::Object*) {
+  engine::NotificationCenter::shared().addObserver(this, LocalizationManager::kLanguageChangedNotification, [&](engine::Object*) {
     seen = LocalizationManager::getInstanse()->getStringForKey("SOUND_PREFIX_PATH");
   });
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "core/GameMenu.h"
 #include "core/Settings.h"
 #include "core/LocalizationManager.h"
 #include "engine/ImageButton.h"
@@ -135,9 +136,9 @@ TEST_P(SwitchDuringARun, TheChildsChoiceWins) {
 
   if (c.inGameMenu) {
     show(AboutLayer::create());
-    tap(test_support::find(1881));
+    tap(test_support::find(GameMenu::kArrowTag));
     settle();
-    tap(test_support::find(1882), 0.1f, 0.1f);  // the test pictures overlap in the middle
+    tap(test_support::find(GameMenu::kLanguageTag), 0.1f, 0.1f);  // the test pictures overlap in the middle
   } else {
     const char* picture = wasEnglish ? "menu/en.png" : "menu/ru.png";
     auto buttons = test_support::findAll<engine::ImageButton>([picture](engine::ImageButton* button) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameMenu.h"
 #include "core/Settings.h"
 #include "engine/Audio.h"
 #include "engine/FileSystem.h"
@@ -103,7 +104,7 @@ class GameHostTimingTest : public test_support::GameTest {
         break;
       case Input::OKAgain: pressOK(); break;
       case Input::Back: runner->pressBack(); break;
-      case Input::Home: tap(test_support::find(1884, host), 0.9f, 0.9f); break;
+      case Input::Home: tap(test_support::find(GameMenu::kHomeTag, host), 0.9f, 0.9f); break;
     }
   }
 
@@ -156,10 +157,10 @@ TEST_F(GameHostTimingTest, EachInputAtEachPhaseStartsOnlyWhatItMay) {
     // The open menu takes every touch but its own, so it opens once the answer is given:
     // while the game drops, or just after the answer, sliding out still.
     const bool answers = c.phase == Phase::Judged || c.phase == Phase::FlyingOut;
-    if (c.input == Input::Home && !answers) tap(test_support::find(1881, host));
+    if (c.input == Input::Home && !answers) tap(test_support::find(GameMenu::kArrowTag, host));
     reach(c.phase);
     if (c.input == Input::Home && answers) {
-      tap(test_support::find(1881, host));
+      tap(test_support::find(GameMenu::kArrowTag, host));
       runner->advance(0.15);
     }
     const size_t before = test_support::soundLog().size();

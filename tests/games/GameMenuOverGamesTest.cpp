@@ -23,7 +23,7 @@ class GameMenuOverGames : public test_support::MiniGameTest {
     ASSERT_NE(game, nullptr);
     menu = test_support::find<GameMenu>(engine::Node::kNoTag, host);
     ASSERT_NE(menu, nullptr);
-    arrow = test_support::find(1881, host);
+    arrow = test_support::find(GameMenu::kArrowTag, host);
   }
   std::vector<Card*> cards() const { return test_support::findAll<Card>(nullptr, game); }
   bool anyCardTurning() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/GameMenu.h"
+#include "core/ScreenTable.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
 #include "engine/Sprite.h"
@@ -39,7 +40,7 @@ class LearnNumbersTest : public test_support::GameTest {
     tap(mainButtons[0]);
     settle();
     engine::Audio::clearRecordedEvents();
-    tap(test_support::find(1771));
+    tap(test_support::find(ScreenTable::kLearnNumbers));
     settle();
     ASSERT_NE(section(), nullptr);
   }
@@ -288,7 +289,7 @@ TEST_F(LearnNumbersTest, TheCountingPanelPreparesTheOpening) {
   tap(mainButtons[0]);
   settle();
   const size_t beforeOpening = engine::TextureCache::shared().decodedOnTheSpot();
-  tap(test_support::find(1771));
+  tap(test_support::find(ScreenTable::kLearnNumbers));
   settle();
   ASSERT_NE(section(), nullptr);
   EXPECT_EQ(digitShown(), 1);
@@ -309,7 +310,7 @@ TEST_F(LearnNumbersTest, LeavingAndComingBackStartsAgainOnOne) {
   tap(mainButtons.at(0));
   settle();
   engine::Audio::clearRecordedEvents();
-  tap(test_support::find(1771));
+  tap(test_support::find(ScreenTable::kLearnNumbers));
   settle();
   EXPECT_EQ(digitShown(), 1);
   EXPECT_EQ(test_support::soundLog(), Sounds{said(1)});
@@ -336,12 +337,12 @@ TEST_F(LearnNumbersTest, BackAndHomeLeaveForTheMenuOnceEvenTogetherInOneFrame) {
     openFromTheMenu();
     tap(button(Slider::kRightButtonTag));  // leaving while a move runs
     if (c.home) {
-      tap(test_support::find(1881));
+      tap(test_support::find(GameMenu::kArrowTag));
       settle();
     }
     if (c.back) runner->pressBack();
     if (c.secondBack) runner->pressBack();
-    if (c.home) tap(test_support::find(1884), 0.9f, 0.9f);
+    if (c.home) tap(test_support::find(GameMenu::kHomeTag), 0.9f, 0.9f);
     settle(1.0);
     EXPECT_NE(test_support::find<MenuLayer>(), nullptr);
     EXPECT_EQ(section(), nullptr);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameMenu.h"
 #include "core/ScreenTable.h"
 #include "engine/ImageButton.h"
 #include "engine/Scene.h"
@@ -82,11 +83,11 @@ struct LeaveCase {
 class SectionLeaving : public SectionTest, public ::testing::WithParamInterface<LeaveCase> {
  public:
   void openHomePanel() {
-    tap(test_support::find(1881));
+    tap(test_support::find(GameMenu::kArrowTag));
     settle();
   }
   void pressHome() {
-    engine::Node* home = test_support::find(1884);
+    engine::Node* home = test_support::find(GameMenu::kHomeTag);
     ASSERT_NE(home, nullptr);
     engine::Vec2 at = test_support::worldCentre(home);
     runner->touchDownAt(at);

@@ -40,9 +40,9 @@ TEST_F(AboutLayerTest, TextsKeepTheirLanguageUntilTheScreenIsMadeAgain) {
   std::vector<std::string> english{"About", "text en", "About 0.1"};
   EXPECT_EQ(texts(), english);
 
-  tap(test_support::find(1881));
+  tap(test_support::find(GameMenu::kArrowTag));
   settle();
-  tap(test_support::find(1882), 0.1f, 0.1f);  // the test pictures overlap in the middle
+  tap(test_support::find(GameMenu::kLanguageTag), 0.1f, 0.1f);  // the test pictures overlap in the middle
   EXPECT_EQ(texts(), english);
 
   show(AboutLayer::create());

@@ -7,11 +7,12 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameMenu.h"
 #include "core/LocalizationManager.h"
-#include <utility>
+#include "core/ScreenTable.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
 #include "engine/Label.h"
@@ -101,7 +102,7 @@ TEST_P(ShellLayout, MenuRowsAndPanelsSitAtTheirFractions) {
   expectCentredAt(button("menu/button_about.png"), 0.73f, 0.1f, -100);
   expectCentredAt(button("menu/en.png"), 0.73f, 0.1f, 100);
 
-  for (int firstTag : {1771, 1774}) {
+  for (int firstTag : {ScreenTable::kLearnNumbers, ScreenTable::kLearnAddition}) {
     SubMenuPanel* panel = dynamic_cast<SubMenuPanel*>(test_support::find(firstTag)->parent()->parent());
     ASSERT_NE(panel, nullptr);
     expectCentredAt(panel, 0.5f, 0.38f);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ScreenTable.h"
 #include "core/Settings.h"
 #include "engine/ImageButton.h"
 #include "engine/Sprite.h"
@@ -70,10 +71,10 @@ TEST_P(MenuPanels, OpenCloseAndIgnoreTapsDuringFades) {
   }
   settle();
 
-  EXPECT_EQ(panelOf(1771)->isShowing(), c.countShowing);
-  EXPECT_EQ(panelOf(1774)->isShowing(), c.mathShowing);
-  EXPECT_EQ(test_support::isShown(panelOf(1771)), c.countShowing);
-  EXPECT_EQ(test_support::isShown(panelOf(1774)), c.mathShowing);
+  EXPECT_EQ(panelOf(ScreenTable::kLearnNumbers)->isShowing(), c.countShowing);
+  EXPECT_EQ(panelOf(ScreenTable::kLearnAddition)->isShowing(), c.mathShowing);
+  EXPECT_EQ(test_support::isShown(panelOf(ScreenTable::kLearnNumbers)), c.countShowing);
+  EXPECT_EQ(test_support::isShown(panelOf(ScreenTable::kLearnAddition)), c.mathShowing);
   EXPECT_EQ(mainOpacities(), c.opacities);
   EXPECT_EQ(onScreen<MenuLayer>(), menu);
 }
@@ -107,10 +108,10 @@ TEST_P(MenuBack, ClosesAnOpenPanelOrEndsTheApplication) {
   settle();
 
   EXPECT_EQ(runner->ended(), GetParam().ends);
-  EXPECT_FALSE(panelOf(1771)->isShowing());
-  EXPECT_FALSE(panelOf(1774)->isShowing());
-  EXPECT_FALSE(test_support::isShown(panelOf(1771)));
-  EXPECT_FALSE(test_support::isShown(panelOf(1774)));
+  EXPECT_FALSE(panelOf(ScreenTable::kLearnNumbers)->isShowing());
+  EXPECT_FALSE(panelOf(ScreenTable::kLearnAddition)->isShowing());
+  EXPECT_FALSE(test_support::isShown(panelOf(ScreenTable::kLearnNumbers)));
+  EXPECT_FALSE(test_support::isShown(panelOf(ScreenTable::kLearnAddition)));
   EXPECT_EQ(mainOpacities(), (std::vector<int>{255, 255, 255}));
   EXPECT_EQ(onScreen<MenuLayer>(), menu);
 }

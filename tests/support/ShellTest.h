@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameMenu.h"
 #include "shell/MenuLayer.h"
 #include "core/Utils.h"
 #include "engine/Audio.h"
@@ -68,9 +69,9 @@ class ShellTest : public test_support::GameTest {
     engine::Audio::clearRecordedEvents();
     Utils::playSound("task.mp3");
     if (home) {
-      tap(test_support::find(1881, menuRoot));
+      tap(test_support::find(GameMenu::kArrowTag, menuRoot));
       settle();
-      tap(test_support::find(1884, menuRoot), 0.9f, 0.9f);  // the test pictures overlap in the middle
+      tap(test_support::find(GameMenu::kHomeTag, menuRoot), 0.9f, 0.9f);  // the test pictures overlap in the middle
     } else {
       runner->pressBack();
     }
