@@ -78,12 +78,15 @@ void bringAssets(const std::vector<std::string>& fullPaths, std::function<void()
   js_bringAssets(jsonList(fullPaths).c_str(), batch);
 }
 
-void bringFoldersInBackground(const std::vector<std::string>& relativeFolders) {
+void bringFoldersInBackground(const std::vector<std::string>& relativeFolders, std::function<void()> arrived) {
   std::vector<std::string> folders;
   for (const std::string& folder : relativeFolders) folders.push_back(FileSystem::shared().assetRoot() + "/" + folder + "/");
   const int batch = state().nextBatch++;
   state().backgroundBatch = batch;
-  state().batches[batch] = [] { state().backgroundBatch = 0; };
+  state().batches[batch] = [arrived = std::move(arrived)] {
+    state().backgroundBatch = 0;
+    if (arrived) arrived();
+  };
   js_bringInBackground(jsonList(folders).c_str(), batch);
 }
 

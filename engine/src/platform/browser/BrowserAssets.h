@@ -19,7 +19,7 @@ std::vector<std::string> takeWantedAssets();
 void bringAssets(const std::vector<std::string>& fullPaths, std::function<void()> arrived);
 // Brings, one after another in the background, every file still on its way under these
 // folders of the asset root, except the sounds, which the browser plays from their address
-// itself. FileSystem::isBringingAssets is true until they are all here.
-void bringFoldersInBackground(const std::vector<std::string>& relativeFolders);
+// itself. FileSystem::isBringingAssets is true until they are all here; then arrived runs.
+void bringFoldersInBackground(const std::vector<std::string>& relativeFolders, std::function<void()> arrived);
 
 }  // namespace engine

@@ -232,7 +232,11 @@ void BrowserPlatform::started() {
   for (const std::string& folder : FileSystem::shared().searchPaths()) {
     if (!folder.empty()) folders.insert(folder);
   }
-  bringFoldersInBackground(std::vector<std::string>(folders.begin(), folders.end()));
+  // Their arrival wakes the loop: pictures put off for decoding ahead can be decoded now.
+  bringFoldersInBackground(std::vector<std::string>(folders.begin(), folders.end()), [this] {
+    wake();
+    requestFrame();
+  });
   js_trapBack();
   last_ = emscripten_get_now() / 1000.0;
   owed_ = 0;
@@ -313,7 +317,10 @@ void BrowserPlatform::frame() {
   // Files a screen looked up that had not come yet (the next screen of the section, a
   // picture of the other language) are asked for now.
   std::vector<std::string> wanted = takeWantedAssets();
-  if (!wanted.empty()) bringAssets(wanted, [this] { requestFrame(); });
+  if (!wanted.empty()) bringAssets(wanted, [this] {
+    wake();
+    requestFrame();
+  });
   // Pictures to be decoded ahead take what the frame leaves.
   while (emscripten_get_now() - started < kDecodeAheadBudgetMs && decodeOnePictureAhead()) {
   }
