@@ -2,16 +2,19 @@
 // second visit starts without waiting for the network and a visit without one still
 // plays. The page and the game's script are kept when the worker installs; the rest
 // (the pictures of the asset set this device uses, both languages' voices, fonts and
-// texts) when the page asks, once its splash is up. files.json, written by the
-// build, lists every file with a hash: a file whose hash changed is fetched anew,
-// one that left the build is dropped.
+// texts) when the page asks, once its splash is up, on every visit. files.json, written
+// by the build, lists every file with a hash: a file whose hash changed since the last
+// visit is fetched anew (so the visit after a new build runs it), one that left the
+// build is dropped. Nothing is fetched behind the game while it starts.
 'use strict';
 
 const CACHE = 'count-along';
 const LIST = 'files.json';
-const SHELL = ['./', 'index.html', 'page.js', 'count-along.js', 'count-along.wasm',
+const SHELL = ['index.html', 'page.js', 'count-along.js', 'count-along.wasm',
   'manifest.webmanifest', 'manifest-ru.webmanifest', 'icons/count-along.svg', 'icons/count-along-32.png'];
 const SETS = ['small', 'medium'];
+// One program in two files: a new one is kept only once both have come.
+const PROGRAM = ['count-along.js', 'count-along.wasm'];
 const PARALLEL = 6;
 
 self.addEventListener('install', (event) => {
@@ -50,27 +53,18 @@ function scopePath() {
 // The site-relative path of a URL: the key the cache keeps it under.
 function keyOf(url) {
   const path = url.pathname.slice(scopePath().length);
-  return path === '' ? './' : path;
+  return path === '' || path.endsWith('/') ? path + 'index.html' : path;
 }
 
 async function answer(req, url) {
   const cache = await caches.open(CACHE);
-  const key = req.mode === 'navigate' ? './' : keyOf(url);
+  const key = req.mode === 'navigate' ? 'index.html' : keyOf(url);
   const hit = await cache.match(key);
-  if (hit) {
-    if (req.mode === 'navigate' || SHELL.includes(key)) refreshLater(cache, key);
-    return req.headers.has('range') ? slice(hit, req.headers.get('range')) : hit;
-  }
+  if (hit) return req.headers.has('range') ? slice(hit, req.headers.get('range')) : hit;
   const res = await fetch(req);
   // A partial answer (a range of a sound) cannot be kept; the whole file is kept by keep().
   if (res.ok && res.status === 200 && !req.headers.has('range')) await cache.put(key, res.clone());
   return res;
-}
-
-// The page and its script are answered from the cache at once and checked behind it,
-// so the visit after a new build gets the new build.
-function refreshLater(cache, key) {
-  fetch(key, { cache: 'no-cache' }).then((r) => (r.ok ? cache.put(key, r) : null)).catch(() => null);
 }
 
 // The bytes a Range header asks for, out of a whole kept answer.
@@ -116,15 +110,28 @@ async function keep(sets) {
   const before = old ? filesOf(await old.json().catch(() => null)) : new Map();
   const skip = SETS.filter((s) => sets.length > 0 && !sets.includes(s)).map((s) => `assets/${s}/`);
 
-  // A file that changed or left the build goes; the shell is refreshed by refreshLater().
-  for (const [path, hash] of before) {
-    if (now.get(path) !== hash) await cache.delete(path);
+  let failed = 0;
+  // A new program replaces the old one whole, never half.
+  const programChanged = PROGRAM.some((p) => before.size > 0 && before.get(p) !== now.get(p));
+  const programMissing = (await Promise.all(PROGRAM.map((p) => cache.match(p)))).some((r) => !r);
+  if (programChanged || programMissing) {
+    try {
+      const got = await Promise.all(PROGRAM.map((p) => fetch(p, { cache: 'no-cache' })));
+      if (got.every((r) => r.ok)) await Promise.all(PROGRAM.map((p, i) => cache.put(p, got[i])));
+      else failed++;
+    } catch (err) {
+      failed++;
+    }
   }
-  const wanted = [...now.keys()].filter((p) => !skip.some((s) => p.startsWith(s)) && p !== 'sw.js');
+  // Any other file that changed or left the build goes, and is fetched below if still wanted.
+  for (const [path, hash] of before) {
+    if (!PROGRAM.includes(path) && now.get(path) !== hash) await cache.delete(path);
+  }
+  const wanted = [...now.keys()].filter((p) => !skip.some((s) => p.startsWith(s)) && p !== 'sw.js' &&
+    !PROGRAM.includes(p));
   const missing = [];
   for (const path of wanted) if (!(await cache.match(path))) missing.push(path);
   let bytes = 0;
-  let failed = 0;
   let next = 0;
   async function worker() {
     while (next < missing.length) {

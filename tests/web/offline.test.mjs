@@ -1,10 +1,14 @@
 // After one visit the game plays with the network cut: the service worker answers the
 // page, the game's script, its pictures and its voices from what it kept.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { launch, newContext, openPage } from './lib/browser.mjs';
 import { picture, sounds, tagged, tapOn, waitForClass, waitForHook, waitForSound } from './lib/game.mjs';
-import { serve } from './lib/site.mjs';
+import { SITE_DIR, serve } from './lib/site.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -38,5 +42,50 @@ test('after one visit, a reload with the network cut still plays', async () => {
   } finally {
     await context.close();
     await site.stop();
+  }
+});
+
+// A new build as the build writes it: changed files and their new hashes in files.json.
+function rebuild(dir, changes) {
+  const listing = JSON.parse(readFileSync(path.join(dir, 'files.json'), 'utf8'));
+  for (const [file, extra] of Object.entries(changes)) {
+    appendFileSync(path.join(dir, file), extra);
+    const entry = listing.files.find((f) => f.path === file);
+    const bytes = readFileSync(path.join(dir, file));
+    entry.size = bytes.length;
+    entry.hash = createHash('sha256').update(bytes).digest('hex').slice(0, 16);
+  }
+  writeFileSync(path.join(dir, 'files.json'), JSON.stringify(listing));
+}
+
+test('a new build is played from the visit after the one that finds it, page and program together', async () => {
+  const dir = mkdtempSync(path.join(os.tmpdir(), 'count-along-site-'));
+  cpSync(SITE_DIR, dir, { recursive: true });
+  const site = await serve(dir);
+  const context = await newContext(browser);
+  const visit = async (view) => {
+    await view.page.goto(site.url);
+    await waitForHook(view.page);
+    await waitForClass(view.page, 'MenuLayer');
+    await view.page.waitForFunction(() => window.countAlongPage.offlineReady, null, { timeout: 60000 });
+    // What this visit runs, not what the worker keeps by now.
+    return view.page.evaluate(() => ({
+      page: new XMLSerializer().serializeToString(document).includes('second build'),
+      program: window.secondBuild === true,
+    }));
+  };
+  try {
+    const view = await openPage(context);
+    assert.deepEqual(await visit(view), { page: false, program: false });
+    rebuild(dir, { 'index.html': '<!-- second build -->\n', 'count-along.js': '\nwindow.secondBuild = true;\n' });
+    // This visit still runs what was kept, and finds the new build behind it ...
+    assert.deepEqual(await visit(view), { page: false, program: false });
+    // ... which the next one runs, both files of it.
+    assert.deepEqual(await visit(view), { page: true, program: true });
+    assert.deepEqual(view.problems, []);
+  } finally {
+    await context.close();
+    await site.stop();
+    rmSync(dir, { recursive: true, force: true });
   }
 });
