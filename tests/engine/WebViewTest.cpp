@@ -29,8 +29,8 @@ struct ShowerLog {
 
 class RecordingShower : public WebView::Shower {
  public:
+  // last is read only while the view that owns the shower lives.
   explicit RecordingShower(ShowerLog& log) : log_(log) { log_.last = this; }
-  ~RecordingShower() override { log_.last = nullptr; }
   void show(const std::string& url) override { log_.shown.push_back(url); }
   void setShown(bool shown) override { log_.pageShown = shown; }
 
