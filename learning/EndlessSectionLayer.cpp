@@ -3,7 +3,7 @@
 #include "core/GameMenu.h"
 #include "learning/SectionBackdrop.h"
 
-EndlessSectionLayer::~EndlessSectionLayer() { release(); }
+EndlessSectionLayer::~EndlessSectionLayer() { dropSlides(); }
 
 void EndlessSectionLayer::doInit() {
   slider = std::make_unique<EndlessSlider>();
@@ -21,10 +21,10 @@ void EndlessSectionLayer::backKeyPressed() {
   if (isLeaving()) return;
   goHome();
   if (!isLeaving()) return;  // nowhere to go: the section stays as it is
-  release();
+  dropSlides();
 }
 
-void EndlessSectionLayer::release() {
+void EndlessSectionLayer::dropSlides() {
   sliderAdapter.reset();
   slider.reset();
 }

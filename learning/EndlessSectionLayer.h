@@ -24,7 +24,7 @@ class EndlessSectionLayer : public AbstractGameLayer {
   virtual std::unique_ptr<SliderAdapter> createAdapter(EndlessSlider& slider) = 0;
 
  private:
-  void release();  // the adapter first (it stops the reading), then the slider
+  void dropSlides();  // the adapter first (it stops the reading), then the slider
 
   std::unique_ptr<EndlessSlider> slider;
   std::unique_ptr<SliderAdapter> sliderAdapter;
