@@ -8,8 +8,9 @@
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-exec /usr/bin/python3 - "$1" "$2" "$work" <<'PY'
+PYTHONPATH="$(dirname "$0")" exec /usr/bin/python3 - "$1" "$2" "$work" <<'PY'
 import json, os, shutil, struct, subprocess, sys
+from scene_tree import point, read as nodes
 
 program, root, work = sys.argv[1:4]
 keep = os.environ.get("COUNT_ALONG_SHOTS", "")
@@ -30,22 +31,6 @@ def run(lines, tag, lang, size):
                     "--script", script, "--sound-log", log],
                    check=True, env=dict(os.environ, XDG_DATA_HOME=os.path.join(work, "data")))
     return [line.split() for line in open(log)]
-
-
-def nodes(path):
-    tree = json.load(open(path))
-    found = []
-
-    def walk(node):
-        found.append(node)
-        for child in node.get("children", []):
-            walk(child)
-    walk(tree["root"])
-    return tree["visibleSize"], found
-
-
-def point(size, box):
-    return "%.4f %.4f" % ((box[0] + box[2] / 2) / size[0], (box[1] + box[3] / 2) / size[1])
 
 
 def length(path):  # seconds, as sox decodes the file

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Connect the dots, trace the digit and move the items, each completed headless by strokes
-# built from its tables in both asset sets, leave a shot of every finished picture.
+# A shot generator more than a test: connect the dots, trace the digit and move the items,
+# each completed headless by strokes built from its tables in both asset sets, leave a shot
+# of every finished picture (to keep them, run those game tests with COUNT_ALONG_SHOTS naming
+# a folder); it fails only when a shot is missing or has the wrong size. ctest labels it "shots".
 # Usage: finished_game_shots.sh <count-along> <source root>
 set -eu
 tests="$(dirname "$1")/tests/game_tests"

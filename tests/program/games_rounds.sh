@@ -8,8 +8,9 @@
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-exec /usr/bin/python3 - "$1" "$work" <<'PY'
+PYTHONPATH="$(dirname "$0")" exec /usr/bin/python3 - "$1" "$work" <<'PY'
 import json, os, shutil, struct, subprocess, sys
+from scene_tree import point, read as nodes, text
 
 program, work = sys.argv[1:3]
 keep = os.environ.get("COUNT_ALONG_SHOTS", "")
@@ -26,32 +27,6 @@ def run(lines, tag, lang, epoch, size):
                     "--script", script, "--sound-log", log],
                    check=True, env=dict(os.environ, XDG_DATA_HOME=os.path.join(work, "data")))
     return [line.split()[2] for line in open(log) if line.split()[1] == "play"]
-
-
-def nodes(path):
-    tree = json.load(open(path))
-    found = []
-
-    def walk(node):
-        found.append(node)
-        for child in node.get("children", []):
-            walk(child)
-    walk(tree["root"])
-    return tree["visibleSize"], found
-
-
-def point(size, box):  # the centre of a world box as fractions of the screen
-    return "%.4f %.4f" % ((box[0] + box[2] / 2) / size[0], (box[1] + box[3] / 2) / size[1])
-
-
-def text(node):
-    if node.get("text"):
-        return node["text"]
-    for child in node.get("children", []):
-        found = text(child)
-        if found:
-            return found
-    return ""
 
 
 def ok_button(size, found):

@@ -48,18 +48,14 @@ cat > "$work/offline.script" <<SCRIPT
 SCRIPT
 COUNT_ALONG_SHELF_ICON_URL="http://127.0.0.1:$closed/icon.png" "$program" --headless --size 1280x768 --script "$work/offline.script"
 
-/usr/bin/python3 - "$work" <<'PY'
-import json, sys
+PYTHONPATH="$(dirname "$0")" /usr/bin/python3 - "$work" <<'PY'
+import sys
+from scene_tree import read
 work = sys.argv[1]
-def nodes(node):
-    yield node
-    for child in node["children"]:
-        yield from nodes(child)
 def icons(name):
-    tree = json.load(open(f"{work}/{name}"))
-    return [n for n in nodes(tree["root"]) if n["class"] == "ImageButton" and n["picture"].endswith("/img.png")]
+    return [n for n in read(f"{work}/{name}")[1] if n["class"] == "ImageButton" and n["picture"].endswith("/img.png")]
 assert len(icons("menu.json")) == 1, "the downloaded icon is not on the menu"
-gate = [n for n in nodes(json.load(open(f"{work}/gate.json"))["root"]) if n["class"] == "ParentalGate"]
+gate = [n for n in read(f"{work}/gate.json")[1] if n["class"] == "ParentalGate"]
 assert len(gate) == 1, "a tap on the icon shows no gate"
 assert icons("offline.json") == [], "an icon shows with nothing listening"
 PY
