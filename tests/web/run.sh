@@ -14,6 +14,10 @@ if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules
 fi
 files=("$@")
 [ ${#files[@]} -gt 0 ] || files=(tests/web/*.test.mjs)
-exec node --test --test-concurrency=1 --test-timeout=180000 \
+# One file at a time, each test given at most three minutes (Node.js 20 and later; Debian 12's
+# Node.js 18 knows neither flag and runs as it does).
+limits=()
+[ "$(node -p 'process.versions.node.split(".")[0]')" -ge 20 ] && limits=(--test-concurrency=1 --test-timeout=180000)
+exec node --test "${limits[@]}" \
   --test-reporter=spec --test-reporter-destination=stdout \
   --test-reporter=./tests/web/summary-reporter.mjs --test-reporter-destination=stdout "${files[@]}"
