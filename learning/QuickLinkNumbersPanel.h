@@ -26,7 +26,7 @@ class QuickLinkNumbersPanel : public engine::Sprite {
   void addToSpriteLinks();
 
   static constexpr int kLinkCount = 9;
-  static constexpr uint8_t kFadedOpacity = 170;  // dark enough on the strip for 3:1 and more
+  static constexpr uint8_t kFadedOpacity = 180;  // dark enough on the strip for 3:1 and more
 
  private:
   engine::RefVector<engine::Label> numberLinks;  // also the panel's children

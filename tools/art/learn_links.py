@@ -22,7 +22,7 @@ KRAFT_DARK = "#b97a43"
 W, H = 1820, 240
 BAND_TOP = 0.2 * 768  # where the screen's cut starts, at medium
 RAIL_TOP = 158  # a little below the cut, so the rail's outline is seen whole
-RAIL = 16
+RAIL = 11
 OUT = 40  # the shapes run past both ends so no side edge is ever on screen
 
 
