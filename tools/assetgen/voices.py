@@ -41,7 +41,7 @@ MOST_STRETCH = 2.0
 INSTRUCTION_SYLLABLES_PER_SECOND = 4.0
 # Every file is levelled to one loudness, both languages alike, with room below full scale.
 TARGET_LUFS = -16.0
-MOST_TRUE_PEAK = -1.5
+MOST_TRUE_PEAK = -2.0  # under the checks' -1 dBTP with room for the brightened English consonants
 RUSSIAN_VOWELS = "аеёиоуыэюя"
 # Gain in dB, then a limiter on the sample peak (linear), a little under the true-peak bound
 # since true peaks between samples, and after encoding, run higher.
@@ -141,10 +141,18 @@ def speak_english(text, wav, name, stretch=1.0):
     return " ".join(proc.stdout.decode("utf-8", "replace").split())
 
 
-def clean(wav, out, name, tempo=1.0):
+# The English voice brightened: less of the low hum that pink noise (and a room) drowns anyway,
+# more of the consonants that tell "sixty" from "six" and "fifteen" from "fifty". In pink noise at
+# 10 dB below the speech the recogniser hears 61 of the 101 numbers right instead of 13
+# (tools/voices/numbers_in_noise.py).
+ENGLISH_EQ = ["highpass", "200", "treble", "+6", "2500"]
+
+
+def clean(wav, out, name, tempo=1.0, lang="ru"):
     """Trims the silence, paces (tempo < 1 is slower, pitch kept), resamples and brings the peak to -1 dB."""
     pace = ["tempo", "-s", "%.3f" % tempo] if tempo != 1.0 else []
-    run(["sox", "-R", wav, "-b", "16", out] + pace + TRIM + ["rate", str(voicechecks.RATE), "norm", "-1"], name)
+    eq = ENGLISH_EQ if lang == "en" else []
+    run(["sox", "-R", wav, "-b", "16", out] + pace + eq + TRIM + ["rate", str(voicechecks.RATE), "norm", "-1"], name)
 
 
 def syllables(text):
@@ -254,14 +262,14 @@ def speak(todo, outputs, readings, cache, jobs, readings_out):
             wav, reading = spoken[lang][i]
             tag = "%s_%d" % (lang, i)
             cleaned = os.path.join(tmp, tag + "_clean.wav")
-            clean(wav, cleaned, name)
+            clean(wav, cleaned, name, lang=lang)
             data, found = level_and_encode(cleaned, name, tmp, tag)
             factor = slowing(lang, sound, text, found["speech"])
             if factor != 1.0:
                 if lang == "en":
                     wav = os.path.join(tmp, tag + "_slow.wav")
                     speak_english(text, wav, name, factor)
-                    clean(wav, cleaned, name)
+                    clean(wav, cleaned, name, lang=lang)
                 else:
                     clean(wav, cleaned, name, 1.0 / factor)
                 data, found = level_and_encode(cleaned, name, tmp, tag)
