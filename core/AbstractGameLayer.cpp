@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "core/DailyLimit.h"
+#include "core/PlayRecord.h"
+#include "core/PlayTime.h"
+#include "core/RestingLayer.h"
 #include "core/ScreenTable.h"
 #include "core/Utils.h"
 #include "engine/Director.h"
@@ -11,6 +15,8 @@
 namespace {
 
 const float kTransitionSeconds = 0.2f;
+// A screen that comes on when the time is already up rests once it has slid in.
+const float kRestAfterEntering = 0.3f;
 
 }  // namespace
 
@@ -28,6 +34,23 @@ bool AbstractGameLayer::init() {
   setKeyListener([this](engine::Key key) { onKeyReleased(key); });
   doInit();
   return true;
+}
+
+void AbstractGameLayer::onEnter() {
+  engine::Layer::onEnter();
+  if (!ScreenTable::isPlayScreen(madeForTag) || countsPlay) return;
+  countsPlay = true;
+  PlayTime::begin();
+  // A section comes on with its first slide on show.
+  PlayRecord::sectionVisited(PlayRecord::sectionOfScreen(madeForTag));
+  PlayRecord::slideSeen(PlayRecord::sectionOfScreen(madeForTag));
+  if (DailyLimit::isReached()) scheduleOnce([this] { RestingLayer::showIfTimeIsUp(this); }, kRestAfterEntering);
+}
+
+void AbstractGameLayer::onExit() {
+  if (countsPlay) PlayTime::end();
+  countsPlay = false;
+  engine::Layer::onExit();
 }
 
 void AbstractGameLayer::onKeyReleased(engine::Key key) {

@@ -17,6 +17,14 @@ class AbstractGameLayer : public engine::Layer {
   virtual void doInit() = 0;
 
   bool init() override;
+  // On the game host and the learning sections: counts play time and visits, and rests
+  // at once when today's time is up.
+  void onEnter() override;
+  void onExit() override;
+
+  // The screen table's tag this screen was made for; 0 for one made otherwise.
+  int screenTag() const { return madeForTag; }
+  void setScreenTag(int screenTableTag) { madeForTag = screenTableTag; }
 
   // Replaces the running scene with scene (which already holds the new screen),
   // sliding it in over 0.2 s. A direction outside the two values changes nothing. A
@@ -43,4 +51,6 @@ class AbstractGameLayer : public engine::Layer {
   void onKeyReleased(engine::Key key);
 
   bool leaving = false;
+  int madeForTag = 0;
+  bool countsPlay = false;
 };

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "core/AbstractGameLayer.h"
+
 namespace ScreenTable {
 namespace {
 
@@ -33,9 +35,13 @@ void setFactory(int tag, Factory factory) {
   }
 }
 
+bool isPlayScreen(int tag) { return tag == kGameHost || (tag >= kLearnNumbers && tag <= kLearnCompare); }
+
 AbstractGameLayer* create(int tag) {
   auto found = factories().find(tag);
-  return found == factories().end() ? nullptr : found->second();
+  AbstractGameLayer* screen = found == factories().end() ? nullptr : found->second();
+  if (screen) screen->setScreenTag(tag);
+  return screen;
 }
 
 bool has(int tag) { return factories().count(tag) > 0; }

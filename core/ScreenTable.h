@@ -24,6 +24,9 @@ enum ScreenTag : int {
   kLearnCompare = 1776,
 };
 
+// The screens on which the child plays or learns: their time is play time.
+bool isPlayScreen(int tag);
+
 using Factory = std::function<AbstractGameLayer*()>;
 
 // The pictures a screen shows whatever happens on it, so the screen before it can have
@@ -33,7 +36,8 @@ const std::vector<std::string>& pictures(int tag);  // empty when none were give
 
 // Replaces the factory of tag; an empty factory removes it.
 void setFactory(int tag, Factory factory);
-// A fresh screen for tag, or null when none is registered or its factory fails.
+// A fresh screen for tag, or null when none is registered or its factory fails. The
+// screen knows the tag it was made for.
 AbstractGameLayer* create(int tag);
 bool has(int tag);
 // Forgets every factory (tests start from an empty table).

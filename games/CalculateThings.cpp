@@ -1,5 +1,7 @@
 #include "games/CalculateThings.h"
 
+#include "core/GameKinds.h"
+#include "core/GrowingNumbers.h"
 #include "core/DozenNode.h"
 #include "core/Random.h"
 #include "engine/Actions.h"
@@ -33,7 +35,7 @@ void CalculateThings::initGame() {
   const float Lw = layerSize.width, Lh = layerSize.height;
   rightCard = selectedCard = nullptr;
   element = Utils::getRandomElement();
-  const TaskDraw::CountTask task = TaskDraw::countThings();
+  const TaskDraw::CountTask task = TaskDraw::countThings(GrowingNumbers::range(GameKinds::kCountThings));
   rightNumber = task.things;
   wrongNumbers = task.wrong;
   for (int number : task.cards) {

@@ -8,6 +8,7 @@
 
 Card* Card::rotatedCard = nullptr;
 int Card::counter = 0;
+int Card::pairsInGame = Card::kPairsInGame;
 
 Card* Card::create(const char* sign, int value) {
   return engine::makeAutoreleasedWith<Card>(&Card::initWithImage, sign, value);
@@ -40,9 +41,10 @@ void Card::setValue(int cardValue) { value = cardValue; }
 
 std::string Card::getSoundNameFromNumber(const std::string& number) { return "numbers/number_" + number + ".mp3"; }
 
-void Card::resetPairState() {
+void Card::resetPairState(int pairs) {
   rotatedCard = nullptr;
   counter = 0;
+  pairsInGame = pairs;
 }
 
 void Card::swapView() {
@@ -96,7 +98,7 @@ void Card::rotationEnd() {
         {engine::Delay::create(0.35f), engine::ScaleTo::create(0.2f, sx - 0.1f, sy - 0.1f)}));
   }
   Utils::playSound(getSoundNameFromNumber(cardSign));
-  if (++counter == kPairsInGame) {
+  if (++counter == pairsInGame) {
     counter = 0;
     engine::NotificationCenter::shared().post(kGameFindPairFinish, this);
   }

@@ -11,9 +11,9 @@
 
 class Card : public SignCard {
  public:
-  // Posted with the card of the last pair as the object when all six pairs are found.
+  // Posted with the card of the last pair as the object when all pairs are found.
   static constexpr const char* kGameFindPairFinish = "game find pair finish";
-  static constexpr int kPairsInGame = 6;
+  static constexpr int kPairsInGame = 6;  // in a game of the full range
 
   static Card* create(const char* sign, int value);
   ~Card() override;
@@ -41,8 +41,8 @@ class Card : public SignCard {
   void rotationEnd();
   std::string getSoundNameFromNumber(const std::string& number);
 
-  // Forgets the waiting card and the pairs counted: a new game begins.
-  static void resetPairState();
+  // Forgets the waiting card and the pairs counted: a new game of pairs pairs begins.
+  static void resetPairState(int pairs = kPairsInGame);
   static Card* getRotatedCard() { return rotatedCard; }
 
  private:
@@ -51,6 +51,7 @@ class Card : public SignCard {
   // Weak: a card that dies while it waits takes itself out (see the destructor).
   static Card* rotatedCard;  // the face-up card waiting for its partner
   static int counter;        // pairs found in the running game
+  static int pairsInGame;    // pairs the running game has
 
   std::string cardSign;                  // the number on the face, in decimal
   engine::RefPtr<SignCard> backCard;     // a face-down card kept beside this one; never shown

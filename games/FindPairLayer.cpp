@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/GameKinds.h"
+#include "core/GrowingNumbers.h"
 #include "core/Utils.h"
 #include "engine/NotificationCenter.h"
 #include "games/CardActions.h"
@@ -18,20 +20,28 @@ void FindPairLayer::onCancelButtonClick(engine::Object*) {}
 
 void FindPairLayer::initGame() {
   // The pair state is shared by all cards: a game left half played must not leak into this one.
-  Card::resetPairState();
+  const std::vector<int> faces = TaskDraw::pairFaces(GrowingNumbers::range(GameKinds::kFindPair));
+  Card::resetPairState(static_cast<int>(faces.size()) / 2);
   std::vector<Card*> deck;
-  for (int face : TaskDraw::pairFaces(Card::kPairsInGame)) {
+  for (int face : faces) {
     char text[16];
     std::snprintf(text, sizeof text, "%i", face);
     deck.push_back(Card::create(text, face));
   }
 
+  // Twelve cards lie in three rows of four; fewer in two rows, of four or of three.
+  const int count = static_cast<int>(deck.size());
+  const int rows = count > 8 ? 3 : 2;
+  const int columns = count / rows;
   const float Vw = visibleSize.width, Vh = visibleSize.height;
   const engine::Size cell(layerSize.width * 0.2f, layerSize.height * 0.2f);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      Card* card = deck[row * 4 + column];
-      addChildToLayer(card, {Vw * (0.18f + column * 0.21f), Vh * (0.28f + row * 0.24f)}, cell);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      Card* card = deck[row * columns + column];
+      // Columns 0.21 and rows 0.24 apart, a smaller grid centred where the full one is.
+      const float x = (0.18f + (4 - columns) * 0.105f) + column * 0.21f;
+      const float y = (0.28f + (3 - rows) * 0.12f) + row * 0.24f;
+      addChildToLayer(card, {Vw * x, Vh * y}, cell);
       card->setAnchor({0.5f, 0.5f});
       cards.pushBack(card);
     }

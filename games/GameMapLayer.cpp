@@ -1,6 +1,9 @@
 #include "games/GameMapLayer.h"
 
 #include "core/GameMenu.h"
+#include "core/GrowingNumbers.h"
+#include "core/PlayRecord.h"
+#include "core/RestingLayer.h"
 #include "core/Utils.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
@@ -71,13 +74,19 @@ void GameMapLayer::subscribeNotifications() {
   center.addObserver(this, AbstractMiniGame::kGameCompletedWithMistake,
                      [this](engine::Object* sender) { onGameCompletedWithWrongAnswer(sender); });
   center.addObserver(this, Utils::kRightAnswerPraised, [this](engine::Object*) { nextTaskWaitsForPraise = true; });
+  center.addObserver(this, Utils::kWrongAnswerEncouraged, [this](engine::Object*) {
+    if (currentGame && !gameIsFlyingOut) currentMissed = true;
+  });
 }
 
 void GameMapLayer::unsubscribeNotifications() { engine::NotificationCenter::shared().removeAllObservations(this); }
 
 void GameMapLayer::onGameCanceled(engine::Object*) { closeGameAndStartNew(); }
 void GameMapLayer::onGameCompletedWithRightAnswer(engine::Object* sender) {
-  if (sender && sender == currentGame && !gameIsFlyingOut) burstPraise();
+  if (sender && sender == currentGame && !gameIsFlyingOut) {
+    recordAnswer();
+    burstPraise();
+  }
   closeGameAndStartNew();
 }
 void GameMapLayer::onGameCompletedWithWrongAnswer(engine::Object*) {}
@@ -117,13 +126,22 @@ void GameMapLayer::onGameClosed_RemoveGame() {
 
 void GameMapLayer::onGameClosed_RemoveGameAndStartNew() {
   onGameClosed_RemoveGame();
-  setGame(GameList::getRandomGame());
+  // Between two tasks the day's time may have run out: then the game rests instead.
+  if (RestingLayer::showIfTimeIsUp(this)) return;
+  setGame(GameList::createGame(GameList::chooseType(currentKind)));
+}
+
+void GameMapLayer::recordAnswer() {
+  PlayRecord::taskAnswered(currentKind, !currentMissed);
+  GrowingNumbers::taskAnswered(currentKind, !currentMissed);
 }
 
 void GameMapLayer::setGame(AbstractMiniGame* game) {
   if (currentGame) closeGame();
   currentGame = game;
   if (!game) return;
+  currentKind = GameList::typeOf(game);
+  currentMissed = false;
   // Nothing of a game that is still dropping in is judged.
   game->refuseAnswers();
   if (gameMenu) game->setCoveredByHost({gameMenu->tabWorldBox()});

@@ -51,6 +51,8 @@ class GameMapLayer : public AbstractGameLayer {
   // Every frame: a landed game speaks its task once the praise before it has ended.
   void startTaskWhenQuiet(float dt);
   void burstPraise();
+  // Keeps the result of the task on screen in the play record and the growing levels.
+  void recordAnswer();
 
   AbstractMiniGame* currentGame = nullptr;  // a child at z 1; null while none is on screen
   GameMenu* gameMenu = nullptr;             // a child at z 2, above the game
@@ -58,4 +60,6 @@ class GameMapLayer : public AbstractGameLayer {
   bool taskIsWaiting = false;     // the current game has landed and waits to speak
   float waitedForQuiet = 0;       // seconds the waiting task has waited
   bool nextTaskWaitsForPraise = false;  // a praise started since the last task: heard out
+  int currentKind = -1;           // the game list's kind of the current (or last) game
+  bool currentMissed = false;     // a wrong answer was given to the current game
 };

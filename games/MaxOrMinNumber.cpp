@@ -1,5 +1,7 @@
 #include "games/MaxOrMinNumber.h"
 
+#include "core/GameKinds.h"
+#include "core/GrowingNumbers.h"
 #include "core/Utils.h"
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
@@ -27,7 +29,7 @@ std::string MaxOrMinNumber::getSoundNameFromNumber(const std::string& text) { re
 
 void MaxOrMinNumber::initGame() {
   const float Vw = visibleSize.width, Vh = visibleSize.height;
-  const TaskDraw::ComparePair pair = TaskDraw::compareNumbers();
+  const TaskDraw::ComparePair pair = TaskDraw::compareNumbers(GrowingNumbers::range(GameKinds::kCompareNumbers));
 
   gapCard = addCard(SignedCardType::Sign, "?", {Vw * 0.5f, Vh * 0.7f});
   leftNumberCard = addCard(SignedCardType::Number, vela::to_string(pair.left), {Vw * 0.2f, Vh * 0.7f});

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/GameKinds.h"
+#include "core/GrowingNumbers.h"
 #include "core/Random.h"
 #include "core/Utils.h"
 #include "engine/Actions.h"
@@ -82,7 +84,7 @@ void MissedSign::startNewGame(MissedSignType type) {
   gapCard = selectedCard = clickedCard = cardInGap = nullptr;
   movingCards.clear();
   clickedCards.clear();
-  const TaskDraw::SignTask drawn = TaskDraw::missingSign(type);
+  const TaskDraw::SignTask drawn = TaskDraw::missingSign(type, GrowingNumbers::range(GameKinds::kMissedSign));
   rightSign = drawn.rightSign;
   std::vector<CardInfo> answers = {{SignedCardType::Sign, rightSign, kRightAnswerTag}};
   for (const std::string& sign : drawn.otherSigns) answers.emplace_back(SignedCardType::Sign, sign, kOtherAnswerTag);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/GameKinds.h"
+#include "core/GrowingNumbers.h"
 #include "core/Random.h"
 #include "core/Utils.h"
 #include "engine/Actions.h"
@@ -56,7 +58,7 @@ void MoveItems::addChildToLayer(engine::Node* node, engine::Vec2 position, engin
   addChild(node, childZOrder);
 }
 
-std::pair<int, int> MoveItems::chooseCounts() { return TaskDraw::moveCounts(); }
+std::pair<int, int> MoveItems::chooseCounts() { return TaskDraw::moveCounts(GrowingNumbers::range(GameKinds::kMoveItems)); }
 
 void MoveItems::initGame() {
   childZOrder = 0;

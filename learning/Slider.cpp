@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/AbstractGameLayer.h"
+#include "core/PlayRecord.h"
+#include "core/RestingLayer.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
@@ -149,6 +152,7 @@ void Slider::setPosition(int index) {
   fillLayer(layer.get(), index, false);
   event_SelectionChanged();
   prefetchAround();
+  slideCameToRest();
 }
 
 void Slider::fillLayer(LayerWithOnClickHandler* target, int index, bool fireLoaded) {
@@ -226,6 +230,14 @@ void Slider::onSlidingEnded_ShowButtons() {
   showNavigationButtons();
   isMoving = false;
   prefetchAround();
+  slideCameToRest();
+}
+
+void Slider::slideCameToRest() {
+  auto* screen = layer ? dynamic_cast<AbstractGameLayer*>(layer->parent()) : nullptr;
+  if (!screen) return;
+  PlayRecord::slideSeen(PlayRecord::sectionOfScreen(screen->screenTag()));
+  RestingLayer::showIfTimeIsUp(screen);
 }
 
 void Slider::prefetchAround() {

@@ -96,4 +96,7 @@ class Slider : public engine::Object {
   // Has the pictures of the slide on screen and of both its neighbours decoded on worker
   // threads, so the next move or tap finds them ready.
   void prefetchAround();
+  // A slide is on show and still: it counts as seen in its section, and the section rests
+  // here when today's time is up.
+  void slideCameToRest();
 };

@@ -4,8 +4,12 @@
 
 #include "core/GameMenu.h"
 #include "core/LocalizationManager.h"
+#include "core/ParentalGate.h"
+#include "core/TextButton.h"
+#include "shell/GrownUpsCorner.h"
 #include "shell/MenuLayer.h"
 #include "engine/Label.h"
+#include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
@@ -15,6 +19,7 @@ const char* const kCommonFont = "font/common_48/font.fnt";
 const uint8_t kBackgroundOpacity = 150;
 const char* const kCardPicture = "logo/about_card.png";
 const float kCardMargin = 0.12f;  // of the height, the card's room round the text
+const int kGateZ = 10;
 
 engine::Label* centredLabel(const std::string& font, const std::string& text, engine::Vec2 position, float scale) {
   engine::Label* label = engine::Label::create(font, text, engine::TextAlignment::Left);
@@ -66,10 +71,39 @@ void AboutLayer::doInit() {
                               static_cast<engine::Node*>(logo), static_cast<engine::Node*>(webAddress)}) {
     if (piece) addChild(piece, 1);
   }
+  // Where a parent looks: the way into the grown-ups' corner, between the logo and our name.
+  engine::ImageButton* grownUps = TextButton::create(texts->getStringForKey("CORNER_BUTTON"), 0.2f * w, false,
+                                                     [this](engine::ImageButton*) { openGate(); });
+  if (grownUps) {
+    grownUps->setTag(kGrownUpsButtonTag);
+    grownUps->setPosition(engine::Vec2(0.53f * w, 0.1f * h));
+    engine::Menu* menu = engine::Menu::create({grownUps});
+    menu->setPosition(engine::Vec2(0, 0));
+    addChild(menu, 1);
+  }
   if (GameMenu* menu = GameMenu::create()) addChild(menu, 2);
 }
 
+void AboutLayer::openGate() {
+  if (gate || isLeaving()) return;
+  gate = ParentalGate::create([this](bool passed) { gateDecided(passed); });
+  if (gate) addChild(gate, kGateZ);
+}
+
+void AboutLayer::gateDecided(bool passed) {
+  if (gate) gate->removeFromParent();
+  gate = nullptr;
+  if (!passed) return;
+  engine::Scene* scene = engine::Scene::create();
+  if (GrownUpsCorner* corner = GrownUpsCorner::create()) scene->addChild(corner);
+  openScene(scene, SceneTransitionDirection::FromRight);
+}
+
 void AboutLayer::backKeyPressed() {
+  if (gate) {
+    gate->fail();
+    return;
+  }
   engine::Scene* scene = engine::Scene::create();
   if (engine::Node* menu = MenuLayer::create()) scene->addChild(menu);
   openScene(scene, SceneTransitionDirection::FromLeft);

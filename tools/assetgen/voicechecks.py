@@ -35,6 +35,8 @@ SCRIPT_WORD_SECONDS = 1.3
 INSTRUCTION_SECONDS = 6.0
 # Said while the task stays on screen and the child tries again at once.
 ENCOURAGEMENT_SECONDS = 2.0
+# Said once as the game goes to rest for the day: a short goodbye, not a speech.
+GOODBYE_SECONDS = 3.0
 
 RUSSIAN_VOWELS = "аеёиоуыэюя"
 
@@ -231,6 +233,10 @@ def is_sign(v):
     return v.sound.startswith("signs/")
 
 
+def is_goodbye(v):
+    return v.sound.startswith("phrases/rest/")
+
+
 def is_instruction(v):
     return v.sound.startswith("games/")
 
@@ -351,6 +357,8 @@ CASES = (
      each(at_most("seconds", INSTRUCTION_SECONDS, "the instruction"))),
     ("an encouragement is short", is_encouragement,
      each(at_most("speech_end", ENCOURAGEMENT_SECONDS, "the encouragement"))),
+    ("a goodbye is short", is_goodbye,
+     each(at_most("seconds", GOODBYE_SECONDS, "the goodbye"))),
     ("enough speech to be heard whole", lambda v: True,
      each(at_least("speech", LEAST_SPEECH, "the speech"))),
     ("loudness near the target", lambda v: True,
