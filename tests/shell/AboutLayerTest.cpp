@@ -37,7 +37,7 @@ class AboutLayerTest : public ShellTest {
 };
 
 TEST_F(AboutLayerTest, TextsKeepTheirLanguageUntilTheScreenIsMadeAgain) {
-  std::vector<std::string> english{"About", "text en", "About 0.1"};
+  std::vector<std::string> english{"About", "text en", "About 0.1", "grown-ups en"};
   EXPECT_EQ(texts(), english);
 
   tap(test_support::find(GameMenu::kArrowTag));
@@ -46,7 +46,7 @@ TEST_F(AboutLayerTest, TextsKeepTheirLanguageUntilTheScreenIsMadeAgain) {
   EXPECT_EQ(texts(), english);
 
   show(AboutLayer::create());
-  EXPECT_EQ(texts(), (std::vector<std::string>{"Ob igre", "text ru", "Ob igre 0.1"}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Ob igre", "text ru", "Ob igre 0.1", "grown-ups ru"}));
 }
 
 struct LeaveCase {

@@ -42,7 +42,7 @@ inline std::string table(const std::string& language, const std::string& aboutTi
          ".png\", \"ABOUT_LOGO\": \"logo/vela_black_blue" + (language == "en" ? "" : "_" + language) +
          ".png\", \"ABOUT_TITLE_PATH\": \"font/about_title_" + language + "/font.fnt\", \"ABOUT_TITLE\": \"" +
          aboutTitle + "\", \"ABOUT_NAME_AND_VERSION\": \"" + aboutTitle + " 0.1\", \"ABOUT_TEXT\": \"text " + language +
-         "\"}\n";
+         "\", \"CORNER_BUTTON\": \"grown-ups " + language + "\"}\n";
 }
 
 class ShellTest : public test_support::GameTest {
