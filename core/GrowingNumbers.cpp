@@ -51,8 +51,7 @@ int level(int kind) {
 
 void setLevel(int kind, int newLevel) {
   if (!GameKinds::isKind(kind)) return;
-  store().setInteger(levelKey(kind), std::clamp(newLevel, 0, levelCount(kind) - 1));
-  store().setInteger(runKey(kind), 0);
+  store().setIntegers({{levelKey(kind), std::clamp(newLevel, 0, levelCount(kind) - 1)}, {runKey(kind), 0}});
 }
 
 int rangeOfLevel(int kind, int atLevel) {

@@ -1,7 +1,10 @@
 #include "core/PlayRecord.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameKinds.h"
 #include "core/ScreenTable.h"
@@ -25,9 +28,15 @@ int count(const std::string& key, int most = 1 << 30) {
   return value < 0 || value > most ? 0 : value;
 }
 
+using Changes = std::vector<std::pair<std::string, int>>;
+
+// Puts key's count plus amount into changes, which are written together.
+void add(Changes& changes, const std::string& key, int amount) { changes.emplace_back(key, count(key) + amount); }
+
 void add(const std::string& key, int amount) {
-  const int value = count(key);
-  store().setInteger(key, value + amount);
+  Changes changes;
+  add(changes, key, amount);
+  store().setIntegers(changes);
 }
 
 // The last seven days live in seven slots, a day in slot day mod 7; a slot that holds
@@ -39,17 +48,21 @@ bool slotHolds(long day) { return store().getInteger(slotKey(day, "date"), -1) =
 
 std::string kindKey(const char* what, int kind) { return std::string(what) + std::to_string(kind); }
 
-// Makes today's slot today's, emptying what an older day left there.
-void claimToday() {
+// Makes today's slot today's, emptying what an older day left there; the changes are
+// written with the first of today's.
+void claimToday(Changes& changes) {
   const long day = today();
   if (slotHolds(day)) return;
   for (int kind = 0; kind < GameKinds::kCount; ++kind) {
-    store().setInteger(slotKey(day, kindKey("tasks", kind)), 0);
-    store().setInteger(slotKey(day, kindKey("first", kind)), 0);
+    changes.emplace_back(slotKey(day, kindKey("tasks", kind)), 0);
+    changes.emplace_back(slotKey(day, kindKey("first", kind)), 0);
   }
-  store().setInteger(slotKey(day, "seconds"), 0);
-  store().setInteger(slotKey(day, "date"), static_cast<int>(day));
+  changes.emplace_back(slotKey(day, "seconds"), 0);
+  changes.emplace_back(slotKey(day, "date"), static_cast<int>(day));
 }
+
+// A count of today's slot: none while the slot still holds an older day.
+int todays(const std::string& key) { return slotHolds(today()) ? count(key) : 0; }
 
 Tally tally(const std::string& tasksKey, const std::string& firstKey) {
   Tally t;
@@ -74,13 +87,18 @@ long today() { return dayOf(engine::Clock::wholeSecondsNow()); }
 
 void taskAnswered(int kind, bool rightAtFirstTry) {
   if (!GameKinds::isKind(kind)) return;
-  claimToday();
   const long day = today();
-  add(kindKey("record_tasks", kind), 1);
-  add(slotKey(day, kindKey("tasks", kind)), 1);
-  if (!rightAtFirstTry) return;
-  add(kindKey("record_first", kind), 1);
-  add(slotKey(day, kindKey("first", kind)), 1);
+  Changes changes;
+  const std::string tasksToday = slotKey(day, kindKey("tasks", kind)), firstToday = slotKey(day, kindKey("first", kind));
+  const int tasksBefore = todays(tasksToday), firstBefore = todays(firstToday);
+  claimToday(changes);
+  add(changes, kindKey("record_tasks", kind), 1);
+  changes.emplace_back(tasksToday, tasksBefore + 1);
+  if (rightAtFirstTry) {
+    add(changes, kindKey("record_first", kind), 1);
+    changes.emplace_back(firstToday, firstBefore + 1);
+  }
+  store().setIntegers(changes);
 }
 
 Tally total(int kind) {
@@ -96,9 +114,12 @@ Tally onDay(int kind, int daysAgo) {
 
 void addSecondsPlayed(int seconds) {
   if (seconds <= 0) return;
-  claimToday();
   const std::string key = slotKey(today(), "seconds");
-  store().setInteger(key, std::min(count(key, kSecondsInDay) + seconds, kSecondsInDay));
+  const int before = slotHolds(today()) ? count(key, kSecondsInDay) : 0;
+  Changes changes;
+  claimToday(changes);
+  changes.emplace_back(key, std::min(before + seconds, kSecondsInDay));
+  store().setIntegers(changes);
 }
 
 int secondsOnDay(int daysAgo) {
@@ -132,15 +153,17 @@ int visits(int section) { return isSection(section) ? count("record_visits" + st
 int slidesSeen(int section) { return isSection(section) ? count("record_slides" + std::to_string(section)) : 0; }
 
 void reset() {
+  Changes changes;
   for (int kind = 0; kind < GameKinds::kCount; ++kind) {
-    store().setInteger(kindKey("record_tasks", kind), 0);
-    store().setInteger(kindKey("record_first", kind), 0);
+    changes.emplace_back(kindKey("record_tasks", kind), 0);
+    changes.emplace_back(kindKey("record_first", kind), 0);
   }
-  for (int slot = 0; slot < kDaysKept; ++slot) store().setInteger("record_day" + std::to_string(slot) + "_date", -1);
+  for (int slot = 0; slot < kDaysKept; ++slot) changes.emplace_back("record_day" + std::to_string(slot) + "_date", -1);
   for (int section = 0; section < kSections; ++section) {
-    store().setInteger("record_visits" + std::to_string(section), 0);
-    store().setInteger("record_slides" + std::to_string(section), 0);
+    changes.emplace_back("record_visits" + std::to_string(section), 0);
+    changes.emplace_back("record_slides" + std::to_string(section), 0);
   }
+  store().setIntegers(changes);
 }
 
 }  // namespace PlayRecord

@@ -57,6 +57,7 @@ engine::Node* games(Context& context) {
   engine::Node* page = engine::Node::create();
   const float line = b.height * 0.08f, high = b.height * 0.13f;
   std::vector<engine::ImageButton*> buttons;
+  std::vector<engine::Label*> names;
   for (int kind = 0; kind < GameKinds::kCount; ++kind) {
     // Four games on the left, three on the right.
     const float x = b.x(kind < 4 ? 0.06f : 0.54f), y = b.y(0.88f - (kind % 4) * 0.15f);
@@ -67,8 +68,10 @@ engine::Node* games(Context& context) {
                                                        context.changed();
                                                      }),
                              CornerKit::kGameSwitch + kind));
-    add(page, label(gameName(kind), {x + high * 0.75f, y}, line, {0, 0.5f}, b.width * 0.36f));
+    names.push_back(label(gameName(kind), {x + high * 0.75f, y}, line, {0, 0.5f}, b.width * 0.36f));
+    add(page, names.back());
   }
+  CornerKit::sameScale(names);
   const bool avoid = Rotation::avoidsRepeats();
   const float y = b.y(0.24f);
   buttons.push_back(tagged(CornerKit::switchButton(avoid, {b.x(0.06f), y}, high,
@@ -98,11 +101,13 @@ engine::Node* numbers(Context& context) {
   add(page, label(text("CORNER_GROWING"), {b.x(0.06f) + high * 0.75f, b.y(0.88f)}, line, {0, 0.5f}, b.width * 0.8f));
 
   int row = 0;
+  std::vector<engine::Label*> names;
   for (int kind = 0; kind < GameKinds::kCount; ++kind) {
     const int levels = GrowingNumbers::levelCount(kind);
     if (levels < 2) continue;
     const float y = b.y(0.71f - row++ * 0.12f);
-    add(page, label(gameName(kind), {b.x(0.03f), y}, line, {0, 0.5f}, b.width * 0.3f));
+    names.push_back(label(gameName(kind), {b.x(0.03f), y}, line, {0, 0.5f}, b.width * 0.3f));
+    add(page, names.back());
     for (int level = 0; level < levels; ++level) {
       std::string shown = GrowingNumbers::levelLabel(kind, level);
       if (kind == GameKinds::kFindPair) shown = text("CORNER_LEVEL_CARDS", {{"label", shown}});
@@ -118,6 +123,7 @@ engine::Node* numbers(Context& context) {
       buttons.push_back(button);
     }
   }
+  CornerKit::sameScale(names);
   add(page, label(text("CORNER_GROWING_NOTE", {{"up", std::to_string(GrowingNumbers::kRunUp)},
                                                {"down", std::to_string(GrowingNumbers::kRunDown)}}),
                   {b.x(0.03f), b.y(0.01f)}, line * 0.65f, {0, 0}, b.width * 0.94f));

@@ -47,6 +47,14 @@ engine::Label* label(const std::string& text, engine::Vec2 position, float heigh
   return label;
 }
 
+void sameScale(const std::vector<engine::Label*>& labels) {
+  float smallest = 0;
+  for (engine::Label* each : labels)
+    if (each && (smallest == 0 || each->scale() < smallest)) smallest = each->scale();
+  for (engine::Label* each : labels)
+    if (each) each->setScale(smallest);
+}
+
 engine::DrawNode* horizontalBar(float x, float y, float length, float thickness, float filled, float darkShare,
                                 engine::Color4 colour) {
   engine::DrawNode* bar = engine::DrawNode::create();

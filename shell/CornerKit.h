@@ -51,6 +51,9 @@ std::string text(const char* key, const std::map<std::string, std::string>& valu
 engine::Label* label(const std::string& text, engine::Vec2 position, float height, engine::Vec2 anchor,
                      float maxWidth = 0);
 
+// Gives every label of a column the scale of the smallest, so names line up in one size.
+void sameScale(const std::vector<engine::Label*>& labels);
+
 // A horizontal bar from (x, y) of length full (0..1 of length filled), with the part
 // rightShare of it darker; drawn on a light track so an empty bar still shows.
 engine::DrawNode* horizontalBar(float x, float y, float length, float thickness, float filled, float darkShare,
@@ -66,7 +69,7 @@ engine::ImageButton* switchButton(bool on, engine::Vec2 position, float high, en
 engine::Menu* menuOf(const std::vector<engine::ImageButton*>& buttons);
 
 constexpr engine::Color4 kTeal{0.18f, 0.77f, 0.71f, 1};
-constexpr engine::Color4 kSun{1.0f, 0.82f, 0.25f, 1};
+constexpr engine::Color4 kOrange{1.0f, 0.62f, 0.27f, 1};
 constexpr engine::Color4 kBlue{0.30f, 0.59f, 1.0f, 1};
 
 }  // namespace CornerKit

@@ -153,7 +153,7 @@ void setAside(const std::string& path) {
 
 // Another copy of the game may share the file: under an exclusive lock the file is read
 // as it is now and only this change is put on top, so nothing another copy wrote is lost.
-void writeChange(const std::string& path, const std::string& key, const Value& value) {
+void writeChanges(const std::string& path, const std::vector<std::pair<std::string, Value>>& changes) {
   std::error_code error;
   fs::create_directories(fs::path(path).parent_path(), error);
   const std::string lockPath = path + ".lock";
@@ -166,7 +166,7 @@ void writeChange(const std::string& path, const std::string& key, const Value& v
   bool corrupt = false;
   Values values = readValues(path, &corrupt);
   if (corrupt) setAside(path);
-  values[key] = value;
+  for (const auto& [key, value] : changes) values[key] = value;
   writeValuesAtomically(path, values);
   pushStoredFile(path);
   ::close(lock);  // and with it the lock
@@ -222,13 +222,24 @@ bool KeyValueStore::contains(const std::string& key) const {
 void KeyValueStore::setBool(const std::string& key, bool value) {
   std::string path = filePath();
   currentValues(path)[key] = value;
-  if (!path.empty()) writeChange(path, key, value);
+  if (!path.empty()) writeChanges(path, {{key, value}});
 }
 
 void KeyValueStore::setInteger(const std::string& key, int value) {
   std::string path = filePath();
   currentValues(path)[key] = value;
-  if (!path.empty()) writeChange(path, key, value);
+  if (!path.empty()) writeChanges(path, {{key, value}});
+}
+
+void KeyValueStore::setIntegers(const std::vector<std::pair<std::string, int>>& values) {
+  if (values.empty()) return;
+  std::string path = filePath();
+  std::vector<std::pair<std::string, Value>> changes;
+  for (const auto& [key, value] : values) {
+    currentValues(path)[key] = value;
+    changes.emplace_back(key, value);
+  }
+  if (!path.empty()) writeChanges(path, changes);
 }
 
 void KeyValueStore::reload() { state().values.reset(); }

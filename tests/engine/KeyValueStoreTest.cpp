@@ -152,6 +152,23 @@ TEST_F(KeyValueStoreTest, TwoCopiesWritingAtOnceLoseNothing) {
   EXPECT_EQ(store().getInteger("second", -2), 39) << "the other copy's values were written over";
 }
 
+TEST_F(KeyValueStoreTest, SeveralValuesWrittenTogetherLeaveTheOtherCopysValues) {
+  pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    KeyValueStore::shared().reload();
+    for (int i = 0; i < 30; ++i) KeyValueStore::shared().setInteger("theirs", i);
+    _exit(0);
+  }
+  for (int i = 0; i < 30; ++i) store().setIntegers({{"a", i}, {"b", -i}, {"a", i + 100}});
+  int status = 0;
+  waitpid(other, &status, 0);
+  store().reload();
+  EXPECT_EQ(store().getInteger("a", 0), 129) << "the later of two changes to one key holds";
+  EXPECT_EQ(store().getInteger("b", 0), -29);
+  EXPECT_EQ(store().getInteger("theirs", -1), 29);
+}
+
 TEST_F(KeyValueStoreTest, WritersThatWereKilledLeaveNoFilesBehind) {
   fs::create_directories(folder());
   for (const char* left : {"settings.json.tmp-123", "settings.json.tmp-4567", "settings.json.tmp"})

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,27 +58,13 @@ class GrownUpsCornerTest : public test_support::GameTest {
     runner->step();
     ASSERT_NE(find<ParentalGate>(), nullptr);
   }
-  // The digits the gate asks for, read from its words as a grown-up reads them.
-  std::vector<int> askedDigits() {
-    std::vector<std::string> names;
-    std::istringstream table(LocalizationManager::getInstanse()->getStringForKey("APPS_SHELF_NUMBER_WORDS"));
-    for (std::string word; std::getline(table, word, ',');) names.push_back(word);
-    std::vector<int> digits;
-    for (engine::Label* label : findAll<engine::Label>(nullptr, find<ParentalGate>())) {
-      if (label->fontPath() != "font/common_48_red/font.fnt") continue;
-      std::istringstream words(label->text());
-      for (std::string word; std::getline(words, word, ',');) {
-        word.erase(0, word.find_first_not_of(' '));
-        digits.push_back(static_cast<int>(std::find(names.begin(), names.end(), word) - names.begin()));
-      }
-    }
-    return digits;
-  }
+  // Types the product the gate asks for (or one more, a wrong answer) and the tick.
   void answerGate(bool right) {
-    std::vector<int> digits = askedDigits();
-    ASSERT_FALSE(digits.empty());
-    if (!right) digits = {digits.front() % 9 + 1};  // a key that is not the first asked
-    for (int digit : digits) tap(find(ParentalGate::kKeyTagBase + digit, find<ParentalGate>()));
+    ParentalGate* gate = find<ParentalGate>();
+    ASSERT_NE(gate, nullptr);
+    const int product = gate->firstFactor() * gate->secondFactor() + (right ? 0 : 1);
+    for (char digit : std::to_string(product)) tap(find(ParentalGate::kKeyTagBase + (digit - '0'), gate));
+    tap(find(ParentalGate::kEnterKeyTag, gate));
     runner->step();
   }
   void openCorner() {

@@ -10,6 +10,8 @@
 // "settings.json.corrupt") and says so in one line on stderr.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +22,8 @@ class KeyValueStore {
   void setBool(const std::string& key, bool value);
   int getInteger(const std::string& key, int fallback) const;
   void setInteger(const std::string& key, int value);
+  // Several integers in one write: one lock, one durable replace of the file.
+  void setIntegers(const std::vector<std::pair<std::string, int>>& values);
   bool contains(const std::string& key) const;
   std::string filePath() const;
   // Forgets what was read, so the next access reads the file again (a restart).
