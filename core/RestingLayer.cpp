@@ -50,14 +50,23 @@ void RestingLayer::doInit() {
 
   engine::Sprite* sky = engine::Sprite::create("corner/rest.png");
   if (sky->contentSize().height > 0) sky->setScale(0.5f * H / sky->contentSize().height);
-  sky->setPosition({0.5f * W, 0.58f * H});
+  sky->setPosition({0.5f * W, 0.56f * H});
   addChild(sky, 1);
 
   const char* font = "font/common_48/font.fnt";
   if (engine::Label* title = centred(font, texts->getStringForKey("REST_TITLE"), {0.5f * W, 0.91f * H}, 1.0f))
     addChild(title, 1);
-  if (engine::Label* text = centred(font, texts->getStringForKey("REST_TEXT"), {0.5f * W, 0.23f * H}, 0.8f))
-    addChild(text, 1);
+  // The goodbye on a light card, so it reads well over the hills.
+  engine::Sprite* card = engine::Sprite::create("games/substrate.png");
+  const engine::Size cardSize = card->contentSize();
+  if (cardSize.width > 0 && cardSize.height > 0) {
+    card->setScaleX(0.42f * W / cardSize.width);
+    card->setScaleY(0.15f * H / cardSize.height);
+  }
+  card->setPosition({0.5f * W, 0.17f * H});
+  addChild(card, 1);
+  if (engine::Label* text = centred(font, texts->getStringForKey("REST_TEXT"), {0.5f * W, 0.17f * H}, 0.9f))
+    addChild(text, 2);
 
   engine::ImageButton* grownUps =
       TextButton::create(texts->getStringForKey("CORNER_BUTTON"), 0.24f * W, false, [this](engine::ImageButton*) { openGate(); });

@@ -1,6 +1,7 @@
 // What a grown-up chooses: the games the rotation offers, numbers that grow with the
 // child, the daily time limit; and the erasing of the progress.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,8 @@ engine::Node* numbers(Context& context) {
 
   int row = 0;
   std::vector<engine::Label*> names;
+  // As wide as a column allows, and no taller than a row leaves room for.
+  const float buttonWidth = std::min(b.width * 0.17f, b.height * 0.34f);
   for (int kind = 0; kind < GameKinds::kCount; ++kind) {
     const int levels = GrowingNumbers::levelCount(kind);
     if (levels < 2) continue;
@@ -112,7 +115,7 @@ engine::Node* numbers(Context& context) {
       std::string shown = GrowingNumbers::levelLabel(kind, level);
       if (kind == GameKinds::kFindPair) shown = text("CORNER_LEVEL_CARDS", {{"label", shown}});
       engine::ImageButton* button =
-          TextButton::create(shown, b.width * 0.17f, level == GrowingNumbers::level(kind), [kind, level, &context](engine::ImageButton*) {
+          TextButton::create(shown, buttonWidth, level == GrowingNumbers::level(kind), [kind, level, &context](engine::ImageButton*) {
             GrowingNumbers::setLevel(kind, level);
             context.changed();
           });

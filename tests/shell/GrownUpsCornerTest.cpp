@@ -18,11 +18,14 @@
 #include "core/PlayRecord.h"
 #include "core/RestingLayer.h"
 #include "core/Rotation.h"
+#include "core/ScreenTable.h"
+#include "engine/Director.h"
 #include "engine/ImageButton.h"
 #include "engine/Label.h"
 #include "games/AbstractMiniGame.h"
 #include "games/GameMapLayer.h"
 #include "games/SignCard.h"
+#include "learning/Slider.h"
 #include "shell/AboutLayer.h"
 #include "shell/CornerKit.h"
 #include "shell/GrownUpsCorner.h"
@@ -115,6 +118,15 @@ class GrownUpsCornerTest : public test_support::GameTest {
     settle(7.0);
   }
 
+  // The next-slide button of the slide on screen.
+  engine::Node* nextSlideButton() {
+    const float width = engine::Director::shared().visibleSize().width;
+    for (engine::Node* button : findAll<engine::ImageButton>(
+             [](engine::ImageButton* b) { return b->tag() == Slider::kRightButtonTag && test_support::isShown(b); }))
+      if (test_support::worldCentre(button).x > 0 && test_support::worldCentre(button).x < width) return button;
+    return nullptr;
+  }
+
   int lastThings = -1;
 };
 
@@ -137,6 +149,15 @@ TEST_F(GrownUpsCornerTest, TheCornerIsReachedOnlyThroughTheGate) {
   answerGate(true);
   settle(0.5);
   ASSERT_NE(find<GrownUpsCorner>(), nullptr);
+  // Nothing in the corner speaks, on any page.
+  engine::Audio::clearRecordedEvents();
+  for (int page = 0; page < CornerPages::kPageCount; ++page) {
+    tap(find(CornerKit::kTab + page));
+    runner->step();
+    EXPECT_EQ(find<GrownUpsCorner>()->shownPage(), page);
+  }
+  settle(1.0);
+  EXPECT_TRUE(test_support::soundLog().empty());
   runner->pressBack();
   settle(0.5);
   EXPECT_NE(find<MenuLayer>(), nullptr) << "Back goes home";
@@ -246,6 +267,26 @@ TEST_F(GrownUpsCornerTest, TheDailyLimitEndsASessionAtTheNextTaskAndOnlyTheGateL
   answerCount(false);
   EXPECT_EQ(find<RestingLayer>(), nullptr);
   EXPECT_NE(game(), nullptr);
+}
+
+TEST_F(GrownUpsCornerTest, ASectionRestsAtTheFirstSlideRestAfterTheLimitAndCountsItsSlides) {
+  DailyLimit::setMinutes(15);
+  AbstractGameLayer* section = ScreenTable::create(ScreenTable::kLearnNumbers);
+  ASSERT_NE(section, nullptr);
+  show(section);
+  settle(14 * 60);
+  tap(nextSlideButton());
+  settle(1.0);
+  EXPECT_EQ(find<RestingLayer>(), nullptr) << "fourteen minutes in, the next slide shows";
+  settle(2 * 60);
+  EXPECT_EQ(find<RestingLayer>(), nullptr) << "a slide on show is not cut off";
+  tap(nextSlideButton());
+  settle(1.0);
+  EXPECT_NE(find<RestingLayer>(), nullptr) << "the slide that comes to rest after the limit rests";
+  const int numbers = PlayRecord::sectionOfScreen(ScreenTable::kLearnNumbers);
+  EXPECT_EQ(PlayRecord::visits(numbers), 1);
+  EXPECT_EQ(PlayRecord::slidesSeen(numbers), 3);
+  EXPECT_GE(PlayRecord::secondsOnDay(0), 15 * 60);
 }
 
 }  // namespace
