@@ -6,6 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))  # the helpers
 from shell_kit import (BLUE, GRASS, INK, LINE, LINE_SMALL, PAPER, PAPER_EDGE, SUN, TEAL,  # noqa: E402
                        WHITE, button, circle, dgrad, f, mix, path, rrect, shade, soft_star, write_svg)
 
