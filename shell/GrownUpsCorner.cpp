@@ -1,6 +1,7 @@
 #include "shell/GrownUpsCorner.h"
 
 #include "core/GameMenu.h"
+#include "core/LocalizationManager.h"
 #include "core/TextButton.h"
 #include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-const char* const kLanguageNotification = "change_language_notification_post";
 const int kPageZ = 2;
 const int kMenuZ = 5;
 const int kRetiredTag = 3999;
@@ -41,7 +41,7 @@ void GrownUpsCorner::doInit() {
   context.changed = [this] { rebuild(); };
 
   if (GameMenu* menu = GameMenu::create()) addChild(menu, kMenuZ);
-  engine::NotificationCenter::shared().addObserver(this, kLanguageNotification, [this](engine::Object*) {
+  engine::NotificationCenter::shared().addObserver(this, LocalizationManager::kLanguageChangedNotification, [this](engine::Object*) {
     buildTabs();
     rebuild();
   });
