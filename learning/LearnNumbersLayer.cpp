@@ -1,6 +1,5 @@
 #include "learning/LearnNumbersLayer.h"
 
-#include "core/GameMenu.h"
 #include "learning/LearnNumbersSliderAdapter.h"
 #include "learning/Slider.h"
 
@@ -12,28 +11,10 @@ std::vector<std::string> LearnNumbersLayer::pictures() {
   return all;
 }
 
-LearnNumbersLayer::~LearnNumbersLayer() { deleteSlides(); }
-
 void LearnNumbersLayer::doInit() {
-  slider = new Slider(kSlideCount);
-  sliderAdapter = new LearnNumbersSliderAdapter(slider);
-  slider->setAdapter(sliderAdapter);
-  if (slider->getLayer()) addChild(slider->getLayer(), 1);
-  if (slider->getSecondLayer()) addChild(slider->getSecondLayer(), 1);
-  if (GameMenu* menu = GameMenu::create()) addChild(menu, 2);
-}
-
-void LearnNumbersLayer::backKeyPressed() {
-  if (isLeaving()) return;
-  goHome();
-  // Without a home screen to go to the section stays, slides and all.
-  if (isLeaving()) deleteSlides();
-}
-
-// The adapter first: its handlers sit in the slider's layers, which the slider clears.
-void LearnNumbersLayer::deleteSlides() {
-  delete sliderAdapter;
-  sliderAdapter = nullptr;
-  delete slider;
-  slider = nullptr;
+  auto shown = std::make_unique<Slider>(kSlideCount);
+  auto filling = std::make_unique<LearnNumbersSliderAdapter>(shown.get());
+  keepSlides(std::move(shown), std::move(filling));
+  slider()->setAdapter(adapter());
+  addSlidesAndMenu(false);  // each slide brings its own background
 }

@@ -6,28 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/AbstractGameLayer.h"
+#include "learning/SlideSectionLayer.h"
 
-class LearnNumbersSliderAdapter;
-class Slider;
-
-class LearnNumbersLayer : public AbstractGameLayer {
+class LearnNumbersLayer : public SlideSectionLayer {
  public:
   static constexpr int kSlideCount = 11;
 
   static LearnNumbersLayer* create();
   // What opening the section shows first: the slide of one and the slider's buttons.
   static std::vector<std::string> pictures();
-  ~LearnNumbersLayer() override;  // deletes what leaving has not deleted yet
 
   void doInit() override;
-  // Opens a new main menu and then lets go of the slides. A second call, or one in the
-  // same frame as home, finds the section leaving and does nothing.
-  void backKeyPressed() override;
-
- private:
-  void deleteSlides();
-
-  Slider* slider = nullptr;  // owned
-  LearnNumbersSliderAdapter* sliderAdapter = nullptr;  // owned
 };
