@@ -1,16 +1,14 @@
 // Cost of building each game of the rotation. "build" decodes every picture on the spot
-// (every game leaving empties the texture cache); "nextInHost" builds as the host does
-// between two tasks: the frame's pictures were decoded on the workers while the last game
-// flew out for a quarter of a second, and that game goes after the build.
+// (the cache is emptied after each build); "nextInHost" builds as the host does between
+// two tasks: the last game is still there, holding the frame's pictures, and goes after
+// the build, when the cache drops what no game uses any more.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
-#include <thread>
 
 #include "engine/HeadlessRunner.h"
 #include "engine/Object.h"
@@ -44,7 +42,8 @@ void build(benchmark::State& state, const std::function<AbstractMiniGame*()>& cr
       break;
     }
     benchmark::DoNotOptimize(game);
-    engine::AutoreleasePool::drain();  // destroys it, and empties the texture cache with it
+    engine::AutoreleasePool::drain();  // destroys it
+    engine::TextureCache::shared().removeAll();
   }
 }
 
@@ -57,15 +56,12 @@ void nextInHost(benchmark::State& state, GameList::GameType type) {
   engine::RefPtr<AbstractMiniGame> previous(GameList::createGame(type));
   engine::AutoreleasePool::drain();
   for (auto _ : state) {
-    state.PauseTiming();
-    engine::TextureCache::shared().prefetch(AbstractMiniGame::framePictures());
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));  // the last game flies out
-    state.ResumeTiming();
     engine::RefPtr<AbstractMiniGame> next(GameList::createGame(type));
     state.PauseTiming();
-    previous = next;  // the last game goes, emptying the cache
+    previous = next;  // the last game goes, and with it the pictures only it used
     next = nullptr;
     engine::AutoreleasePool::drain();
+    engine::TextureCache::shared().removeUnused();
     state.ResumeTiming();
   }
   previous = nullptr;

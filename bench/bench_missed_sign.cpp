@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Object.h"
+#include "engine/Texture.h"
 #include "engine/Scene.h"
 #include "games/GameMapLayer.h"
 #include "games/MissedSign.h"
@@ -29,7 +30,8 @@ void BM_BuildMissedSign(benchmark::State& state) {
   for (auto _ : state) {
     MissedSign* game = MissedSign::create();
     benchmark::DoNotOptimize(game);
-    engine::AutoreleasePool::drain();  // destroys it, and empties the texture cache with it
+    engine::AutoreleasePool::drain();  // destroys it
+    engine::TextureCache::shared().removeAll();  // every picture decoded on the spot
   }
 }
 BENCHMARK(BM_BuildMissedSign)->Unit(benchmark::kMicrosecond);

@@ -11,7 +11,6 @@
 #include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
-#include "engine/Texture.h"
 
 namespace {
 
@@ -28,9 +27,9 @@ float ratio(float wanted, float actual) { return actual > 0 ? wanted / actual : 
 }  // namespace
 
 AbstractMiniGame::~AbstractMiniGame() {
+  // Its pictures are dropped once it has left, by the engine's cache rule, while the
+  // next game keeps those it shares with this one.
   engine::NotificationCenter::shared().removeAllObservations(this);
-  // Live sprites keep their textures; the next task loads its pictures anew.
-  engine::TextureCache::shared().removeAll();
 }
 
 std::vector<std::string> AbstractMiniGame::framePictures() {

@@ -9,7 +9,6 @@
 #include "engine/Audio.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
-#include "engine/Texture.h"
 #include "games/AbstractMiniGame.h"
 #include "games/GameList.h"
 #include "games/PraiseBurst.h"
@@ -93,9 +92,6 @@ void GameMapLayer::onGameCompletedWithWrongAnswer(engine::Object*) {}
 
 void GameMapLayer::closeGameAndStartNew() {
   if (!currentGame || gameIsFlyingOut) return;
-  // The cache was emptied when the last game went, so the next game's frame is decoded
-  // afresh: on the workers while this one flies out, not in the frame that builds it.
-  engine::TextureCache::shared().prefetch(AbstractMiniGame::framePictures());
   slideCurrentGameOut(&GameMapLayer::onGameClosed_RemoveGameAndStartNew);
 }
 

@@ -1,8 +1,7 @@
 #include "learning/SliderAdapter.h"
 
-#include "engine/Texture.h"
-
-SliderAdapter::~SliderAdapter() { engine::TextureCache::shared().removeAll(); }
+// The section's pictures go with its scene, by the engine's cache rule.
+SliderAdapter::~SliderAdapter() = default;
 
 void SliderAdapter::loaded(SliderEventArgs*) {}
 

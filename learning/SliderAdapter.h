@@ -16,7 +16,6 @@ class SliderAdapter {
   SliderAdapter() = default;
   SliderAdapter(const SliderAdapter&) = delete;
   SliderAdapter& operator=(const SliderAdapter&) = delete;
-  // Empties the whole texture cache, so a section's pictures go when it is left.
   virtual ~SliderAdapter();
 
   // Puts slide index on layer (empty but for the navigation menu), registers its tap

@@ -196,10 +196,15 @@ void Director::advance(double dt) {
   }
   const bool swapped = swapInPendingScene();
   AutoreleasePool::drain();
-  // The pictures of a screen that has gone are freed with it; a later screen that asks
-  // for one reads it again.
-  if (swapped) TextureCache::shared().removeUnused();
+  // The pictures of a screen or a game that has gone are freed with it; what the next one
+  // already holds stays, and a later screen that asks for a dropped one reads it again.
+  if (swapped || S().aLayerLeft) {
+    S().aLayerLeft = false;
+    TextureCache::shared().removeUnused();
+  }
 }
+
+void Director::layerLeftTheRunningScene() { S().aLayerLeft = true; }
 
 double Director::secondsUntilBusy() const {
   if (S().pending) return 0;

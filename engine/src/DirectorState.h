@@ -25,6 +25,7 @@ struct DirectorState {
   double elapsed = 0;
   unsigned long frame = 0;  // frames advanced since launch; input before a frame belongs to the one before
   bool dirty = true;
+  bool aLayerLeft = false;  // a screen, a game or a slide layer left the running scene this frame
 
   // The one finger that is down, and the nodes that claimed it (kept alive while it is).
   bool touchDown = false;

@@ -14,6 +14,11 @@ bool Layer::init() {
   return true;
 }
 
+void Layer::onExit() {
+  Node::onExit();
+  Director::shared().layerLeftTheRunningScene();
+}
+
 ColorLayer* ColorLayer::create(Color3 color, uint8_t opacity) {
   return makeAutoreleased<ColorLayer>(color, opacity);
 }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "RenderTestSupport.h"
+#include "engine/Director.h"
 #include "engine/FileSystem.h"
+#include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 
@@ -100,6 +102,38 @@ TEST_F(TextureTest, PrefetchedPicturesAreClaimedByLoadsAndDroppedByRemoveAll) {
 
   TextureCache::shared().removeAll();
   fs::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// The cache rule: pictures go once the screen or game that used them has left, at the end
+// of that frame; what the layers that stay still show is kept, and a sprite that leaves
+// on its own leaves the cache alone.
+TEST_F(TextureTest, PicturesNoNodeUsesGoAtTheEndOfTheFrameALayerLeft) {
+  engine::Scene* scene = runScene();
+  engine::Layer* leaving = engine::Layer::create();
+  engine::Layer* staying = engine::Layer::create();
+  leaving->addChild(Sprite::create("pictures/red_blue.png"));
+  leaving->addChild(Sprite::create("pictures/green_6x10.png"));
+  staying->addChild(Sprite::create("pictures/green_6x10.png"));
+  Sprite* alone = Sprite::create("pictures/yellow_6x10.png");
+  staying->addChild(alone);
+  scene->addChild(leaving);
+  scene->addChild(staying);
+  engine::Director::shared().advance(1.0 / 60);
+
+  alone->removeFromParent();
+  engine::Director::shared().advance(1.0 / 60);
+  EXPECT_TRUE(TextureCache::shared().contains("pictures/yellow_6x10.png")) << "no layer left";
+
+  leaving->removeFromParent();
+  EXPECT_TRUE(TextureCache::shared().contains("pictures/red_blue.png")) << "dropped before the frame ended";
+  engine::Director::shared().advance(1.0 / 60);
+  EXPECT_FALSE(TextureCache::shared().contains("pictures/red_blue.png"));
+  EXPECT_FALSE(TextureCache::shared().contains("pictures/yellow_6x10.png"));
+  EXPECT_TRUE(TextureCache::shared().contains("pictures/green_6x10.png")) << "the staying layer shows it";
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ TEST_F(GameHostTimingTest, TheNextGameFindsItsFrameDecodedAhead) {
     engine::NotificationCenter::shared().post(AbstractMiniGame::kGameCanceled, host->getCurrentGame());
     runner->advance(0.5);  // flown out; the next one is built
   };
-  nextGame();  // the first game goes: from here on the cache holds no frame
+  nextGame();  // the first game goes; the next one holds the frame's pictures
   const std::vector<std::string> frame = AbstractMiniGame::framePictures();
   std::vector<size_t> before;
   for (const std::string& picture : frame) before.push_back(engine::TextureCache::shared().decodedOnTheSpot(picture));
@@ -219,8 +219,10 @@ TEST_F(GameHostTimingTest, TheNextGameFindsItsFrameDecodedAhead) {
   nextGame();
   ASSERT_NE(host->getCurrentGame(), second);
   ASSERT_NE(host->getCurrentGame(), nullptr);
-  for (size_t i = 0; i < frame.size(); ++i)
+  for (size_t i = 0; i < frame.size(); ++i) {
     EXPECT_EQ(engine::TextureCache::shared().decodedOnTheSpot(frame[i]), before[i]) << frame[i];
+    EXPECT_TRUE(engine::TextureCache::shared().contains(frame[i])) << frame[i] << " went with the last game";
+  }
 }
 
 TEST_F(GameHostTimingTest, ThePraiseIsHeardWholeBeforeTheNextTaskSpeaks) {

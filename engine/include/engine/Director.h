@@ -57,6 +57,10 @@ class Director {
 
   // Platform side: one step of the clock. Input for the frame is delivered before it.
   void advance(double dt);
+  // The cache rule: at the end of a frame in which a scene was swapped in or a layer (a
+  // screen, a game, a slide) left the running scene, the pictures no node uses any more
+  // are dropped. Layers say so as they leave.
+  void layerLeftTheRunningScene();
   void dispatchTouchBegan(int id, Vec2 world);
   void dispatchTouchMoved(int id, Vec2 world);
   void dispatchTouchEnded(int id, Vec2 world);

@@ -10,6 +10,7 @@ class Layer : public Node {
  public:
   static Layer* create();
   bool init() override;
+  void onExit() override;  // tells the director, so the pictures it alone used are dropped
 };
 
 // A layer filled with one colour.
