@@ -28,10 +28,10 @@ engine::ImageButton* create(const std::string& text, float width, bool chosen, e
     label->setTag(kTextTag);
     label->setAnchor({0.5f, 0.5f});
     label->setPosition({size.width * 0.5f, size.height * kFaceCentreY});
-    const engine::Size text = label->contentSize();
+    const engine::Size written = label->contentSize();
     float scale = 1.0f;
-    if (text.width > 0) scale = std::min(scale, size.width * kFaceWidth / text.width);
-    if (text.height > 0) scale = std::min(scale, size.height * kFaceHeight / text.height);
+    if (written.width > 0) scale = std::min(scale, size.width * kFaceWidth / written.width);
+    if (written.height > 0) scale = std::min(scale, size.height * kFaceHeight / written.height);
     label->setScale(scale);
     button->addChild(label, 1);
   }

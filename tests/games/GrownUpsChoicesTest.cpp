@@ -62,8 +62,12 @@ TEST_F(GrownUpsChoicesTest, SwitchedOffGamesNeverComeUpAndTheOthersAllDo) {
     std::set<int> came;
     for (const auto& [kind, count] : seen) came.insert(kind);
     EXPECT_EQ(came, expected);
-    if (test.avoidRepeats && expected.size() > 1) EXPECT_EQ(repeats, 0);
-    if (!test.avoidRepeats) EXPECT_GT(repeats, 0) << "a game may follow itself";
+    if (test.avoidRepeats && expected.size() > 1) {
+      EXPECT_EQ(repeats, 0);
+    }
+    if (!test.avoidRepeats) {
+      EXPECT_GT(repeats, 0) << "a game may follow itself";
+    }
   }
 }
 
