@@ -38,6 +38,10 @@ LocalizationManager::LocalizationManager(Local local) {
 void LocalizationManager::parseFileToFileName(const std::string& fileName) {
   std::string text;
   if (!fileName.empty()) text = engine::FileSystem::shared().readFile(fileName).value_or("");
+  parseText(std::move(text));
+}
+
+void LocalizationManager::parseText(std::string text) {
   // Editors and packers leave bytes after the closing brace; they are not part of the table.
   size_t end = text.rfind('}');
   text = end == std::string::npos ? std::string() : text.substr(0, end + 1);

@@ -30,6 +30,8 @@ class LocalizationManager {
 
   // Reads one table into this manager's document; a missing or broken file leaves it empty.
   void parseFileToFileName(const std::string& fileName);
+  // The same for a table's text.
+  void parseText(std::string text);
 
  private:
   explicit LocalizationManager(Local local);

@@ -55,14 +55,18 @@ double mp3LengthSeconds(const std::string& fullPath) {
   std::ifstream in(fullPath, std::ios::binary);
   if (!in) return 0;
   const std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return mp3LengthOfBytes(data.data(), data.size());
+}
+
+double mp3LengthOfBytes(const uint8_t* data, size_t size) {
   size_t at = 0;
   // An ID3v2 tag: ten bytes of header, then a size in four 7-bit bytes.
-  if (data.size() >= 10 && data[0] == 'I' && data[1] == 'D' && data[2] == '3') {
+  if (size >= 10 && data[0] == 'I' && data[1] == 'D' && data[2] == '3') {
     at = 10 + ((data[6] & 0x7F) << 21 | (data[7] & 0x7F) << 14 | (data[8] & 0x7F) << 7 | (data[9] & 0x7F));
   }
   double seconds = 0;
   bool synced = false;
-  while (at + 4 <= data.size()) {
+  while (at + 4 <= size) {
     const Frame frame = readHeader(&data[at]);
     if (frame.bytes <= 4) {
       if (synced) break;  // the audio ended (trailing tags or junk)
