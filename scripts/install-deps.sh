@@ -11,7 +11,8 @@ build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-
   libwebkit2gtk-4.1-0)  # the apps shelf's page view, opened at run time
 tool_packages=(festival festvox-ru flite sox libsox-fmt-mp3 lame ffmpeg pocketsphinx
   pocketsphinx-en-us librsvg2-bin python3 python3-cairo python3-pil python3-fonttools fonts-sil-andika xvfb
-  xdotool imagemagick desktop-file-utils appstream lintian dpkg-dev file)
+  xdotool imagemagick desktop-file-utils appstream lintian dpkg-dev file
+  clang-14 libclang-rt-14-dev)  # the fuzzers: libFuzzer and the sanitizers' runtimes
 
 # Debian's emscripten, the parser its JavaScript optimiser needs, and the host's JSON headers.
 web_packages=(cmake make python3 rapidjson-dev emscripten node-acorn)

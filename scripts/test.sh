@@ -2,8 +2,8 @@
 # Builds everything, warnings as errors, and runs every test: once as shipped, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; the asset check regenerates
 # the asset tree into a temporary folder and compares it with the committed one.
-# Then builds the browser page and plays it in headless chromium (tests/web), and
-# builds the Debian package and checks it with lintian.
+# Then runs every fuzzer briefly (clang), builds the browser page and plays it in
+# headless chromium (tests/web), and builds the Debian package and checks it with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/run-logged.sh
@@ -32,10 +32,12 @@ grep -E '^[0-9]+ passed, [0-9]+ failed' build-web/logs/web-test.log
 run_logged "Configuring with the sanitizers" build-asan/logs/configure.log \
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOUNT_ALONG_SANITIZE=ON -DCOUNT_ALONG_BENCH=OFF -DCOUNT_ALONG_WERROR=ON
 run_logged "Building with the sanitizers" build-asan/logs/build.log \
-  cmake --build build-asan -j"$jobs" --target engine_tests game_tests count-along assets
+  cmake --build build-asan -j"$jobs" --target engine_tests game_tests count-along assets fuzz_replays monkey_soak
 run_logged "Testing with the sanitizers" build-asan/logs/test.log bash -c \
   "cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$jobs -LE 'generator|package'"
 grep -E 'tests passed|tests failed' build-asan/logs/test.log
+
+scripts/fuzz.sh --runs 10000 --jobs "$jobs"
 
 run_logged "Packaging" build/logs/package.log bash -c "cd build && rm -f count-along_*.deb && cpack -G DEB"
 run_logged "Checking the package" build/logs/lintian.log bash -c "lintian --fail-on error build/count-along_*.deb"

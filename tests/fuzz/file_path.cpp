@@ -40,9 +40,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   put(base + "/secret.txt", "secret");
   put(base + "/assetsX/e.txt", "e");  // shares the tree's name as a prefix
   setenv("XDG_DATA_HOME", (base + "/data").c_str(), 1);
-  writable = base + "/data/count-along";
-  put(writable + "/img.png", "icon");
   engine::FileSystem& files = engine::FileSystem::shared();
+  writable = files.writableFolder();
+  if (!writable.empty() && writable.back() == '/') writable.pop_back();
+  put(writable + "/img.png", "icon");
   files.setAssetRoot(root);
   files.resetSearchPaths();
   files.addSearchPath("small");

@@ -33,6 +33,7 @@
 #include <rapidjson/document.h>
 
 #include "app/AppDelegate.h"
+#include "app/GameLaunch.h"
 #include "core/LocalizationManager.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -244,6 +245,7 @@ void watch() {
 
 int main(int argc, char** argv) {
   const Options options = parseOptions(argc, argv);
+  engine::describeLaunch(gameLaunchDescription());
   std::string folder = (fs::temp_directory_path() / "monkey-soak-XXXXXX").string();
   if (!mkdtemp(folder.data())) return 1;
   setenv("XDG_DATA_HOME", folder.c_str(), 1);
