@@ -75,8 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The tag's body may hold anything, frame headers included.
     for (size_t i = 0; i < tagBytes; ++i) file.push_back(i % 2 ? 0xFF : in.next());
   }
-  // Junk before the first frame that holds no frame header of its own.
-  for (int i = in.next() % 8; i > 0; --i) file.push_back(in.next() & 0x7F);
+  // Junk before the first frame that holds no frame header of its own, and no tag's
+  // start either (below 'I').
+  for (int i = in.next() % 8; i > 0; --i) file.push_back(in.next() & 0x3F);
   double expected = 0;
   const int frames = 1 + in.next() % 24;
   for (int i = 0; i < frames; ++i) expected += appendFrame(in, file);

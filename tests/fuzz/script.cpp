@@ -17,7 +17,7 @@ const char* verbName(ScriptStep::Verb verb) {
   switch (verb) {
     case ScriptStep::Verb::Tap: return "tap";
     case ScriptStep::Verb::Drag: return "drag";
-    case ScriptStep::Verb::KeyBack: return "key back";
+    case ScriptStep::Verb::Key: return "key";
     case ScriptStep::Verb::Shot: return "shot";
     case ScriptStep::Verb::Tree: return "tree";
     case ScriptStep::Verb::Quit: return "quit";
@@ -27,6 +27,14 @@ const char* verbName(ScriptStep::Verb verb) {
 
 int numberCount(ScriptStep::Verb verb) {
   return verb == ScriptStep::Verb::Tap ? 2 : verb == ScriptStep::Verb::Drag ? 5 : 0;
+}
+
+std::string keyName(engine::Key key) {
+  if (key == engine::Key::Back) return "back";
+  if (key == engine::Key::Backspace) return "backspace";
+  if (key == engine::Key::Enter) return "enter";
+  const int digit = engine::digitOfKey(key);
+  return digit >= 0 ? std::string(1, static_cast<char>('0' + digit)) : "?";
 }
 
 std::string number(double value) {
@@ -41,6 +49,7 @@ std::string write(const std::vector<ScriptStep>& steps) {
     text += number(step.time) + " " + verbName(step.verb);
     for (int i = 0; i < numberCount(step.verb); ++i) text += " " + number(step.numbers[i]);
     if (step.verb == ScriptStep::Verb::Shot || step.verb == ScriptStep::Verb::Tree) text += " " + step.file;
+    if (step.verb == ScriptStep::Verb::Key) text += " " + keyName(step.key);
     text += "\n";
   }
   return text;
@@ -48,6 +57,7 @@ std::string write(const std::vector<ScriptStep>& steps) {
 
 bool same(const ScriptStep& a, const ScriptStep& b) {
   if (a.verb != b.verb || a.time != b.time || a.file != b.file) return false;
+  if (a.verb == ScriptStep::Verb::Key && a.key != b.key) return false;
   for (int i = 0; i < numberCount(a.verb); ++i) {
     if (a.numbers[i] != b.numbers[i]) return false;
   }
@@ -79,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool hasFile = step.verb == ScriptStep::Verb::Shot || step.verb == ScriptStep::Verb::Tree;
     FUZZ_CHECK(hasFile != step.file.empty(), "file");
     FUZZ_CHECK(step.file.find_first_of(" \t\n#") == std::string::npos, step.file);
+    if (step.verb == ScriptStep::Verb::Key) FUZZ_CHECK(keyName(step.key) != "?", "a key the player cannot type");
   }
   std::vector<ScriptStep> again;
   FUZZ_CHECK(engine::parseScript(write(steps), again, error), error);

@@ -1,6 +1,6 @@
 // A monkey plays the real game headless: random taps (often on a button that is on
-// screen, so every screen is reached), drags (often from a thing on screen), Back and
-// pauses, in runs from launch to exit on screens of several shapes. It checks that the
+// screen, so every screen is reached), drags (often from a thing on screen), Back, the
+// keys that type answers and pauses, in runs from launch to exit on screens of several shapes. It checks that the
 // simulated clock moves with every input and that no input stalls the program, that
 // the settings file is settings after every run, and it samples resident memory.
 //
@@ -184,10 +184,20 @@ class Monkey {
                     to.first, to.second, seconds);
       remember(line);
       runner.drag(from.first, from.second, to.first, to.second, seconds);
-    } else if (kind < 93) {
+    } else if (kind < 91) {
       std::snprintf(line, sizeof line, "%.3f key back", runner.now());
       remember(line);
       runner.pressBack();
+      runner.step();
+    } else if (kind < 94) {
+      // A key for typing an answer: a digit, Backspace or Enter.
+      const size_t which = pick(12);
+      const engine::Key key = which < 10 ? engine::keyOfDigit(static_cast<int>(which))
+                              : which == 10 ? engine::Key::Backspace : engine::Key::Enter;
+      const std::string name = which < 10 ? std::to_string(which) : which == 10 ? "backspace" : "enter";
+      std::snprintf(line, sizeof line, "%.3f key %s", runner.now(), name.c_str());
+      remember(line);
+      runner.pressKey(key);
       runner.step();
     } else {
       runner.advance(0.5 + pick(40) / 10.0);  // the child waits, the game speaks and moves on
