@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "FuzzCheck.h"
@@ -71,7 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(fs::is_regular_file(full, error), full);
   FUZZ_CHECK(fs::path(full).lexically_normal().string() == full || full == path, full);
   std::ifstream in(full, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string bytes = read.str();
   FUZZ_CHECK(*content == bytes && bytes != "secret" && bytes != "e", path + " -> " + full);
   if (isUnder(full, root)) {
     FUZZ_CHECK(safe, path);

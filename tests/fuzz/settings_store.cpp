@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <map>
 #include <string>
 #include <variant>
@@ -27,7 +28,9 @@ std::string folder;
 
 std::string readAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream read;
+  read << in.rdbuf();
+  return read.str();
 }
 
 // The values a settings file holds, read independently; false when it is not settings.
