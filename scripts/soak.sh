@@ -6,7 +6,7 @@
 # memory: it fails when memory at the end is more than 10 MB over its level after the
 # first tenth of the inputs; the samples go to build/soak-memory.csv.
 # --sanitizers runs the inputs under AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-asan/) instead, split over K programs at once (default 4) with seeds S, S+1...;
+# (the fuzzers' optimised clang build, build-fuzz/ or $FUZZ_BUILD) instead, split over K programs at once (default 4) with seeds S, S+1...;
 # there a report fails the soak and memory is not judged (the sanitizers hold freed
 # memory back on purpose).
 set -euo pipefail
@@ -43,27 +43,31 @@ if [ "$sanitizers" -eq 0 ]; then
   exit 0
 fi
 
-run_logged "Configuring with the sanitizers" build-asan/logs/configure.log \
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOUNT_ALONG_SANITIZE=ON -DCOUNT_ALONG_BENCH=OFF
-run_logged "Building the soak with the sanitizers" build-asan/logs/build-soak.log \
-  cmake --build build-asan -j"$(nproc)" --target monkey_soak
+# The fuzzers' build: clang, optimised, with AddressSanitizer and UndefinedBehaviorSanitizer.
+out=${FUZZ_BUILD:-build-fuzz}
+scripts/install-deps.sh test
+run_logged "Configuring with the sanitizers" "$out"/logs/configure.log \
+  env CC=clang-14 CXX=clang++-14 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCOUNT_ALONG_FUZZ=ON -DCOUNT_ALONG_BENCH=OFF
+run_logged "Building the soak with the sanitizers" "$out"/logs/build-soak.log \
+  cmake --build "$out" -j"$(nproc)" --target monkey_soak
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-echo "Soaking under the sanitizers: $inputs inputs in $shards programs (logs: build-asan/logs/soak-SEED.log)"
+echo "Soaking under the sanitizers: $inputs inputs in $shards programs (logs: $out/logs/soak-SEED.log)"
 pids=()
 for i in $(seq 0 $((shards - 1))); do
   s=$((seed + i))
-  build-asan/tests/soak/monkey_soak --inputs $(( (inputs + shards - 1) / shards )) --seed "$s" \
-    > build-asan/logs/soak-"$s".log 2>&1 &
+  "$out"/tests/soak/monkey_soak --inputs $(( (inputs + shards - 1) / shards )) --seed "$s" \
+    > "$out"/logs/soak-"$s".log 2>&1 &
   pids+=($!)
 done
 failed=0
 for i in "${!pids[@]}"; do
   s=$((seed + i))
   if wait "${pids[$i]}"; then
-    head -n 1 build-asan/logs/soak-"$s".log
+    head -n 1 "$out"/logs/soak-"$s".log
   else
-    echo "FAILED: the soak with seed $s; the end of build-asan/logs/soak-$s.log:" >&2
-    tail -n 40 build-asan/logs/soak-"$s".log >&2
+    echo "FAILED: the soak with seed $s; the end of $out/logs/soak-$s.log:" >&2
+    tail -n 40 "$out"/logs/soak-"$s".log >&2
     failed=1
   fi
 done
