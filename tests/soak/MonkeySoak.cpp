@@ -41,6 +41,7 @@
 #include "engine/HeadlessRunner.h"
 #include "engine/ImageButton.h"
 #include "engine/KeyValueStore.h"
+#include "engine/MemoryPolicy.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -257,6 +258,8 @@ void watch() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program starts: the allocator set up before any thread, the launch described.
+  engine::useSteadyAllocator();
   const Options options = parseOptions(argc, argv);
   engine::describeLaunch(gameLaunchDescription());
   std::string folder = (fs::temp_directory_path() / "monkey-soak-XXXXXX").string();
@@ -277,6 +280,12 @@ int main(int argc, char** argv) {
   long done = 0, runs = 0;
   double atTenth = 0;
   const auto started = std::chrono::steady_clock::now();
+  // Written as the samples come, so a long soak shows its course while it runs.
+  std::ofstream report;
+  if (!options.report.empty()) {
+    report.open(options.report);
+    report << "inputs,resident_mb" << std::endl;
+  }
   while (done < options.inputs) {
     const Screen screen = screens[random() % std::size(screens)];
     const long length = 200 + static_cast<long>(random() % 3000);
@@ -299,6 +308,7 @@ int main(int argc, char** argv) {
         if ((done + 1) % every == 0) {
           samples.emplace_back(done + 1, residentMb());
           if (done + 1 == options.inputs / 10) atTenth = samples.back().second;
+          if (report) report << samples.back().first << ',' << samples.back().second << std::endl;
         }
       }
     }
@@ -325,11 +335,6 @@ int main(int argc, char** argv) {
   std::string names;
   for (const std::string& name : seen) names += name + " ";
   std::printf("%s\n", names.c_str());
-  if (!options.report.empty()) {
-    std::ofstream report(options.report);
-    report << "inputs,resident_mb\n";
-    for (const auto& [inputs, mb] : samples) report << inputs << ',' << mb << '\n';
-  }
   std::error_code ignored;
   fs::remove_all(folder, ignored);
   if (options.maxGrowthMb >= 0 && end - atTenth > options.maxGrowthMb) {
