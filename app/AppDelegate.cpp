@@ -2,6 +2,7 @@
 
 #include "app/ScreenRegistry.h"
 #include "core/ParentalGate.h"
+#include "core/AbstractGameLayer.h"
 #include "core/Random.h"
 #include "core/Settings.h"
 #include "engine/Clock.h"
@@ -75,6 +76,24 @@ void AppDelegate::didEnterBackground() {
 void AppDelegate::willEnterForeground() {
   engine::Director::shared().startFrameLoop();
   engine::Audio::channel().resume();
+}
+
+void AppDelegate::screenResized() {
+  engine::Director& director = engine::Director::shared();
+  engine::Node* scene = director.runningScene();
+  if (auto* slide = dynamic_cast<engine::SlideInTransition*>(scene)) scene = slide->incoming();
+  if (!scene) return;
+  AbstractGameLayer* shown = nullptr;
+  for (engine::Node* child : scene->children()) {
+    if ((shown = dynamic_cast<AbstractGameLayer*>(child))) break;
+  }
+  AbstractGameLayer* again = shown ? shown->createAgain() : nullptr;
+  if (!again) return;
+  // The screen starts afresh, so nothing of the old one may go on talking.
+  AbstractGameLayer::stopAllSounds();
+  engine::Scene* fresh = engine::Scene::create();
+  fresh->addChild(again);
+  director.replaceScene(fresh);
 }
 
 void AppDelegate::showTitle() {

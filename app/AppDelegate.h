@@ -9,6 +9,8 @@
 class AppDelegate : public engine::Application {
  public:
   bool didFinishLaunching() override;
+  // The screen on show is made again for the new shape (the asset set stays).
+  void screenResized() override;
   std::string launchFailure() const override { return failure; }
   ~AppDelegate() override;
   // The frame loop and the playing sound stop and go on together; no setting is written.

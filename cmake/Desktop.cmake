@@ -56,3 +56,4 @@ install(DIRECTORY desktop/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/ico
 install(FILES ${desktop_out}/count-along.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${screenshot_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/count-along/screenshots)
 install(FILES desktop/copyright ${desktop_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/count-along)
+install(FILES desktop/README.players DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/count-along RENAME README)

@@ -21,7 +21,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # The sound is played through SDL_mixer, opened at run time (dlopen) with the device.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0")
+# Downloads are limited to http and https with options libcurl has since 7.85.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, libcurl4 (>= 7.85.0)")
+set(COUNT_ALONG_HOMEPAGE "" CACHE STRING "The game's web page, for the package's Homepage field")
+if(COUNT_ALONG_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${COUNT_ALONG_HOMEPAGE})
+endif()
 # Opened only when a grown-up opens the apps shelf's page (dlopen, so dpkg-shlibdeps cannot
 # see it); without it the page opens in the browser through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libwebkit2gtk-4.1-0, xdg-utils")

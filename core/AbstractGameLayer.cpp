@@ -54,9 +54,17 @@ void AbstractGameLayer::onExit() {
 }
 
 void AbstractGameLayer::onKeyReleased(engine::Key key) {
+  if (key == engine::Key::Mute) {
+    Utils::switchSound();
+    return;
+  }
   if (key != engine::Key::Back) return;
   stopAllSounds();
   backKeyPressed();
+}
+
+AbstractGameLayer* AbstractGameLayer::createAgain() const {
+  return madeForTag != 0 ? ScreenTable::create(madeForTag) : nullptr;
 }
 
 void AbstractGameLayer::openScene(engine::Scene* scene, SceneTransitionDirection direction) {

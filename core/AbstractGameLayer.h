@@ -41,6 +41,11 @@ class AbstractGameLayer : public engine::Layer {
   // Stops the sound that plays, whichever screen started it.
   static void stopAllSounds();
 
+  // A fresh screen of the same kind, laid out for the visible size now (a resized
+  // window); null when this screen cannot be made again. Screens of the screen table are
+  // made again by their tag; others say how.
+  virtual AbstractGameLayer* createAgain() const;
+
  protected:
   // The uniform scale that makes picture cover the whole visible area (1 for an empty one).
   float scaleToCover(const engine::Node* picture) const;

@@ -6,12 +6,14 @@
 #include "core/AbstractGameLayer.h"
 #include "core/LocalizationManager.h"
 #include "core/Settings.h"
+#include "core/Utils.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "engine/Layer.h"
 #include "engine/ImageButton.h"
 #include "engine/Menu.h"
+#include "engine/NotificationCenter.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ void replacePictures(engine::ImageButton* button, const std::string& picture) {
 }  // namespace
 
 GameMenu* GameMenu::create() { return engine::makeAutoreleased<GameMenu>(); }
+
+GameMenu::~GameMenu() { engine::NotificationCenter::shared().removeAllObservations(this); }
 
 int GameMenu::getMenuState() const { return menuState; }
 
@@ -94,6 +98,10 @@ bool GameMenu::init() {
   dim->setPosition(engine::Vec2(0, -visibleHeight));  // the whole screen, from the menu's corner
   dim->setVisible(false);
   listenToTheTabAndTheDimmedScreen();
+  // The sound may also be switched from the keyboard.
+  engine::NotificationCenter::shared().addObserver(this, Utils::kSoundSwitched, [this](engine::Object*) {
+    replacePictures(soundButton, getSoundImage());
+  });
 
   menuState = kClosed;
   // Closed, the panel's buttons lie under the tab or off screen, where a tap must not
@@ -186,9 +194,7 @@ void GameMenu::menuItemClicked(engine::ImageButton* sender) {
       }
       break;
     case kSoundTag:
-      Settings::setSoundEnabled(!Settings::isSoundEnabled());
-      replacePictures(soundButton, getSoundImage());
-      if (!Settings::isSoundEnabled()) AbstractGameLayer::stopAllSounds();
+      Utils::switchSound();  // the button follows through the notification
       break;
     case kHomeTag:
       AbstractGameLayer::stopAllSounds();

@@ -20,6 +20,7 @@ class GameMenu : public engine::Sprite {
   enum ButtonTag { kArrowTag = 1881, kLanguageTag = 1882, kSoundTag = 1883, kHomeTag = 1884 };
 
   static GameMenu* create();
+  ~GameMenu() override;
 
   virtual int getMenuState() const;  // 0 open or opening, 1 closed or closing
   virtual void setMenuState(int state);

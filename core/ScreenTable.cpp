@@ -1,5 +1,7 @@
 #include "core/ScreenTable.h"
 
+#include "core/AbstractGameLayer.h"
+
 #include <map>
 
 #include "core/AbstractGameLayer.h"

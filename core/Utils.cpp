@@ -82,6 +82,12 @@ unsigned Utils::playSound(const std::string& name) {
 
 void Utils::stopSound(unsigned) { engine::Audio::channel().stop(); }
 
+void Utils::switchSound() {
+  Settings::setSoundEnabled(!Settings::isSoundEnabled());
+  if (!Settings::isSoundEnabled()) engine::Audio::channel().stop();
+  engine::NotificationCenter::shared().post(kSoundSwitched, nullptr);
+}
+
 void Utils::playAction(engine::Node* node, engine::Action* action) {
   if (node && action) node->runAction(action);
 }

@@ -24,6 +24,10 @@ class Utils {
   // sound ever plays.
   static unsigned playSound(const std::string& name);
   static void stopSound(unsigned id);  // stops whatever plays; id is not needed
+  // Switches the sound setting; off, the playing sound stops at once (on replays nothing).
+  // Posts kSoundSwitched (with no object) so buttons showing the setting follow it.
+  static void switchSound();
+  static constexpr const char* kSoundSwitched = "sound switched";
   static void playAction(engine::Node* node, engine::Action* action);
 
   // Also posts kRightAnswerPraised (with no object), so the game host can let the praise

@@ -10,7 +10,7 @@ build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-
   rapidjson-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   libwebkit2gtk-4.1-0)  # the apps shelf's page view, opened at run time
 tool_packages=(festival festvox-ru flite sox libsox-fmt-mp3 lame ffmpeg pocketsphinx
-  pocketsphinx-en-us librsvg2-bin python3 python3-cairo python3-pil python3-fonttools fonts-sil-andika xvfb
+  pocketsphinx-en-us librsvg2-bin python3 python3-pil python3-fonttools fonts-sil-andika xvfb
   xdotool imagemagick desktop-file-utils appstream lintian dpkg-dev file
   clang-14 libclang-rt-14-dev)  # the fuzzers: libFuzzer and the sanitizers' runtimes
 

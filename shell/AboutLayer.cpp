@@ -10,10 +10,20 @@
 #include "shell/MenuLayer.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
+#include "engine/LaunchDescription.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
 namespace {
+
+// The tables write "{version}" where the program's own version goes, so the screen says
+// what --version and the package say.
+std::string withVersion(std::string text) {
+  const std::string mark = "{version}";
+  const size_t at = text.find(mark);
+  if (at != std::string::npos) text.replace(at, mark.size(), engine::launchDescription().version);
+  return text;
+}
 
 const char* const kCommonFont = "font/common_48/font.fnt";
 const uint8_t kBackgroundOpacity = 150;
@@ -62,7 +72,7 @@ void AboutLayer::doInit() {
   logo->setScale(0.5f);
 
   // There is no web site: the game's own name and version, in the language shown, stand in for the address.
-  engine::Label* webAddress = centredLabel(kCommonFont, texts->getStringForKey("ABOUT_NAME_AND_VERSION"),
+  engine::Label* webAddress = centredLabel(kCommonFont, withVersion(texts->getStringForKey("ABOUT_NAME_AND_VERSION")),
                                            engine::Vec2(0.8f * w, 0.1f * h), 0.6f);
 
   addChild(background, 0);

@@ -12,6 +12,7 @@ class AboutLayer : public AbstractGameLayer {
  public:
   static AboutLayer* create();
   static constexpr int kGrownUpsButtonTag = 3402;
+  AbstractGameLayer* createAgain() const override { return create(); }
 
   void doInit() override;
   void backKeyPressed() override;

@@ -19,6 +19,7 @@ class SubMenuPanel;
 class MenuLayer : public AbstractGameLayer {
  public:
   static MenuLayer* create();
+  AbstractGameLayer* createAgain() const override { return create(); }
   // The pictures of the menu as it opens, for the splash to have decoded ahead.
   static std::vector<std::string> pictures();
 

@@ -7,6 +7,7 @@
 class SplashscreenLayer : public AbstractGameLayer {
  public:
   static SplashscreenLayer* create();
+  AbstractGameLayer* createAgain() const override { return create(); }
 
   void doInit() override;
   void backKeyPressed() override;

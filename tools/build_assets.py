@@ -19,7 +19,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 # The Debian packages of the Python modules the generators use (scripts/install-deps.sh).
-PACKAGES = {"PIL": "python3-pil", "fontTools": "python3-fonttools", "cairo": "python3-cairo"}
+PACKAGES = {"PIL": "python3-pil", "fontTools": "python3-fonttools"}
 
 
 def missing_module(error):

@@ -83,6 +83,12 @@ void Director::setScreenSize(Size pixels) {
   invalidate();
 }
 
+void Director::resizeScreen(Size pixels) {
+  if (pixels.width <= 0 || pixels.height <= 0) return;
+  S().screen = pixels;
+  invalidate();
+}
+
 Vec2 Director::screenToWorld(Vec2 pixelsFromTopLeft) const {
   const float scale = designToPixels();
   const Vec2 origin = viewportOrigin();

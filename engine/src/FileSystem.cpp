@@ -193,6 +193,22 @@ std::string FileSystem::writableFolder() const {
   return folder + "/";
 }
 
+namespace {
+
+// The language code a locale name or language entry starts with; empty when it is none
+// ("C", "POSIX", or anything not shaped like a language code).
+std::string languageCodeOf(const std::string& name) {
+  std::string language;
+  for (char c : name) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) break;
+    language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (language.size() < 2 || language.size() > 3 || language == "posix") return "";
+  return language;
+}
+
+}  // namespace
+
 std::string FileSystem::systemLanguage() const {
   std::string locale;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -202,14 +218,17 @@ std::string FileSystem::systemLanguage() const {
       break;
     }
   }
-  std::string language;
-  for (char c : locale) {
-    if (!std::isalpha(static_cast<unsigned char>(c))) break;
-    language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string fromLocale = languageCodeOf(locale);
+  if (fromLocale.empty()) return "en";
+  // As gettext does: the preference list in LANGUAGE goes first, unless the locale is C.
+  if (const char* list = std::getenv("LANGUAGE")) {
+    std::stringstream entries(list);
+    for (std::string entry; std::getline(entries, entry, ':');) {
+      const std::string preferred = languageCodeOf(entry);
+      if (!preferred.empty()) return preferred;
+    }
   }
-  // "C" and "POSIX" name no language; anything not shaped like a language code is ignored too.
-  if (language.size() < 2 || language.size() > 3 || language == "posix") return "en";
-  return language;
+  return fromLocale;
 }
 
 }  // namespace engine

@@ -48,8 +48,17 @@ HeadlessRunner::~HeadlessRunner() {
 
 bool HeadlessRunner::launch(Application& application) {
   launched_ = true;
+  application_ = &application;
   frames_ = 0;
   return application.didFinishLaunching();
+}
+
+bool HeadlessRunner::resize(int width, int height) {
+  if (width <= 0 || height <= 0 || !application_) return false;
+  options_.width = width;
+  options_.height = height;
+  relayOutForScreen(*application_, Size(static_cast<float>(width), static_cast<float>(height)));
+  return true;
 }
 
 void HeadlessRunner::step() {

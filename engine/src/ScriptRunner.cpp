@@ -15,6 +15,7 @@ namespace {
 
 // A script covers a day at most: a later time (1e300) would step the clock for ever.
 constexpr double kLongestScriptSeconds = 86400;
+constexpr int kLargestScreenSide = 16384;  // as --size allows
 
 bool parseNumber(const std::string& word, double& value) {
   if (word.empty()) return false;
@@ -29,7 +30,7 @@ bool parseKey(const std::string& word, Key& key) {
     key = keyOfDigit(word[0] - '0');
     return true;
   }
-  const std::pair<const char*, Key> named[] = {{"back", Key::Back}, {"backspace", Key::Backspace}, {"enter", Key::Enter}};
+  const std::pair<const char*, Key> named[] = {{"back", Key::Back}, {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"mute", Key::Mute}};
   for (const auto& [name, value] : named) {
     if (word == name) {
       key = value;
@@ -49,7 +50,8 @@ struct VerbShape {
 const VerbShape kVerbs[] = {
     {"tap", ScriptStep::Verb::Tap, 2, false},   {"drag", ScriptStep::Verb::Drag, 5, false},
     {"key", ScriptStep::Verb::Key, 0, false}, {"shot", ScriptStep::Verb::Shot, 0, true},
-    {"tree", ScriptStep::Verb::Tree, 0, true},  {"quit", ScriptStep::Verb::Quit, 0, false},
+    {"tree", ScriptStep::Verb::Tree, 0, true},  {"resize", ScriptStep::Verb::Resize, 2, false},
+    {"quit", ScriptStep::Verb::Quit, 0, false},
 };
 
 bool fail(std::string& error, int line, const std::string& message) {
@@ -75,10 +77,18 @@ bool parseLine(const std::vector<std::string>& words, int line, ScriptStep& step
     return fail(error, line, std::string(shape->name) + " takes " + std::to_string(expected - 2) + " argument(s)");
   }
   if (shape->verb == ScriptStep::Verb::Key && !parseKey(words[2], step.key)) {
-    return fail(error, line, "unknown key " + quoteForMessage(words[2]) + " (expected back, 0 to 9, backspace or enter)");
+    return fail(error, line, "unknown key " + quoteForMessage(words[2]) + " (expected back, 0 to 9, backspace, enter or mute)");
   }
   for (int i = 0; i < shape->numbers; ++i) {
     if (!parseNumber(words[2 + i], step.numbers[i])) return fail(error, line, "bad number " + quoteForMessage(words[2 + i]));
+  }
+  if (shape->verb == ScriptStep::Verb::Resize) {
+    for (int i = 0; i < 2; ++i) {
+      const double size = step.numbers[i];
+      if (size < 1 || size > kLargestScreenSide || size != static_cast<double>(static_cast<int>(size))) {
+        return fail(error, line, "bad size (expected whole pixels from 1 to " + std::to_string(kLargestScreenSide) + ")");
+      }
+    }
   }
   if (shape->verb == ScriptStep::Verb::Drag && (step.numbers[4] < 0 || step.numbers[4] > kLongestScriptSeconds)) {
     return fail(error, line, "bad duration (expected seconds from 0 to " +
@@ -158,6 +168,9 @@ bool runScriptSteps(HeadlessRunner& runner, const std::vector<ScriptStep>& steps
           error = "script line " + std::to_string(step.line) + ": cannot write the tree " + quoteForMessage(step.file);
           ok = false;
         }
+        break;
+      case ScriptStep::Verb::Resize:
+        runner.resize(static_cast<int>(n[0]), static_cast<int>(n[1]));
         break;
       case ScriptStep::Verb::Quit:
         break;

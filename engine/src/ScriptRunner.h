@@ -13,11 +13,11 @@ namespace engine {
 class HeadlessRunner;
 
 struct ScriptStep {
-  enum class Verb { Tap, Drag, Key, Shot, Tree, Quit };
+  enum class Verb { Tap, Drag, Key, Shot, Tree, Resize, Quit };
   int line = 0;
   double time = 0;
   Verb verb = Verb::Quit;
-  double numbers[5] = {};  // tap: x y; drag: x1 y1 x2 y2 seconds
+  double numbers[5] = {};  // tap: x y; drag: x1 y1 x2 y2 seconds; resize: width height
   std::string file;  // shot, tree
   Key key = Key::Back;  // key
 };

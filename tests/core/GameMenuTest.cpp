@@ -131,23 +131,45 @@ TEST_F(GameMenuTest, QuickDoubleTapLeavesItClosed) {
   }
 }
 
-TEST_F(GameMenuTest, SoundOffSilencesTheTaskAndSoundOnReplaysNothing) {
+struct SwitchCase {
+  const char* name;
+  bool byKey;  // the mute key, else the panel's sound button
+};
+
+class SoundSwitch : public GameMenuTest, public ::testing::WithParamInterface<SwitchCase> {
+ protected:
+  void switchSound() {
+    if (GetParam().byKey) {
+      engine::Director::shared().dispatchKeyReleased(engine::Key::Mute);
+      runner->step();
+    } else {
+      tapSound();
+    }
+  }
+};
+
+TEST_P(SoundSwitch, OffSilencesTheTaskOnReplaysNothingAndTheButtonFollows) {
   openPanel();
   Utils::playSound("task.mp3");
   engine::ImageButton* sound = button(GameMenu::kSoundTag);
 
-  tapSound();
+  switchSound();
   EXPECT_FALSE(Settings::isSoundEnabled());
   EXPECT_EQ(soundLog(), (std::vector<std::string>{"play sounds/en/task.mp3", "stop"}));
   EXPECT_EQ(sound->normalImage()->picturePath(), "gamemenu/panel_no_sound_bigger_canvas.png");
   EXPECT_EQ(sound->pressedImage()->picturePath(), "gamemenu/panel_no_sound_bigger_canvas.png");
 
-  tapSound();
+  switchSound();
   settle();
   EXPECT_TRUE(Settings::isSoundEnabled());
   EXPECT_EQ(soundLog(), (std::vector<std::string>{"play sounds/en/task.mp3", "stop"}));
   EXPECT_EQ(sound->normalImage()->picturePath(), "gamemenu/panel_sound_bigger_canvas.png");
+  EXPECT_EQ(menu->getMenuState(), 0) << "the key leaves the panel as it was";
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, SoundSwitch,
+                         ::testing::Values(SwitchCase{"TheSoundButton", false}, SwitchCase{"TheMuteKey", true}),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameMenuTest, LanguageButtonShowsTheLanguageNowInUse) {
   struct Step {

@@ -107,7 +107,7 @@ class LocaleEnvironment {
     }
   }
   ~LocaleEnvironment() {
-    for (size_t i = 0; i < 3; ++i) set(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+    for (size_t i = 0; i < 4; ++i) set(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
   }
   static void set(const char* name, const char* value) {
     if (value) {
@@ -116,7 +116,7 @@ class LocaleEnvironment {
       unsetenv(name);
     }
   }
-  static constexpr const char* kNames[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  static constexpr const char* kNames[4] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
 
  private:
   std::vector<std::optional<std::string>> saved_;
@@ -124,6 +124,7 @@ class LocaleEnvironment {
 
 TEST(SystemLanguage, FirstSetVariableDecides) {
   LocaleEnvironment restore;
+  LocaleEnvironment::set("LANGUAGE", nullptr);
   struct Case {
     const char* lcAll;
     const char* lcMessages;
@@ -147,6 +148,33 @@ TEST(SystemLanguage, FirstSetVariableDecides) {
     LocaleEnvironment::set("LANG", c.lang);
     EXPECT_EQ(FileSystem::shared().systemLanguage(), c.expected)
         << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+  }
+}
+
+// LANGUAGE, a list of languages in order of preference, goes before the locale, as for
+// every program translated with gettext, unless the locale is C, where it is ignored.
+TEST(SystemLanguage, TheLanguageListComesFirstUnlessTheLocaleIsC) {
+  LocaleEnvironment restore;
+  LocaleEnvironment::set("LC_ALL", nullptr);
+  LocaleEnvironment::set("LC_MESSAGES", nullptr);
+  struct Case {
+    const char* language;
+    const char* lang;
+    const char* expected;
+  } cases[] = {
+      {"ru", "en_US.UTF-8", "ru"},
+      {"ru_RU:en", "en_GB.UTF-8", "ru"},
+      {"en:ru", "ru_RU.UTF-8", "en"},
+      {"", "ru_RU.UTF-8", "ru"},     // set but empty does not count
+      {":ru", "en_US.UTF-8", "ru"},  // an empty entry is skipped
+      {"ru", "C", "en"},
+      {"ru", "C.UTF-8", "en"},
+      {"ru", nullptr, "en"},
+  };
+  for (const Case& c : cases) {
+    LocaleEnvironment::set("LANGUAGE", c.language);
+    LocaleEnvironment::set("LANG", c.lang);
+    EXPECT_EQ(FileSystem::shared().systemLanguage(), c.expected) << c.language << " " << (c.lang ? c.lang : "-");
   }
 }
 

@@ -64,12 +64,22 @@ PY
 done
 # The window's title is the game's name in the language of the run.
 if command -v xdotool > /dev/null; then
-  timeout 30 "$program" --size 800x450 --lang ru > "$work/ru.log" 2>&1 &
+  env -u LC_ALL -u LC_CTYPE LANG=C timeout 30 "$program" --size 800x450 --lang ru > "$work/ru.log" 2>&1 &
   game=$!
-  sleep 2
-  title=$(for w in $(xdotool search --name . 2> /dev/null); do xdotool getwindowname "$w"; done | head -n 1)
+  sleep 3
+  title=$(export LANG=C.UTF-8; for w in $(xdotool search --class "$(basename "$program")" 2> /dev/null); do xdotool getwindowname "$w"; done | head -n 1)
+  # The legacy title too, which Xlib converts through the locale, whatever LANG says.
+  legacy=""
+  if command -v xprop > /dev/null; then
+    for w in $(xdotool search --class "$(basename "$program")" 2> /dev/null); do
+      legacy=$(LANG=C.UTF-8 xprop -id "$w" WM_NAME 2> /dev/null | sed -n 's/^WM_NAME([^)]*) = "\(.*\)"$/\1/p'); break
+    done
+  fi
   kill -TERM "$game"; wait "$game" 2> /dev/null; game=""
   if [ "$title" != "Считаем вместе" ]; then echo "FAIL: the Russian window is titled '$title'"; exit 1; fi
+  if command -v xprop > /dev/null && [ "$legacy" != "Считаем вместе" ]; then
+    echo "FAIL: the Russian window's WM_NAME is '$legacy'"; exit 1
+  fi
 fi
 # The start-up measurement's early exit after the first frame.
 COUNT_ALONG_EXIT_AFTER_FIRST_FRAME=1 timeout 30 "$program"

@@ -26,18 +26,25 @@ for f in bin/count-along \
          share/icons/hicolor/512x512/apps/count-along.png \
          share/man/man6/count-along.6.gz \
          share/count-along/screenshots/menu.png share/count-along/screenshots/game.png \
-         share/doc/count-along/copyright share/doc/count-along/changelog.gz; do
+         share/doc/count-along/copyright share/doc/count-along/changelog.gz share/doc/count-along/README; do
   [ -s "$root/$f" ] || fail "not installed: $f"
 done
 
 desktop-file-validate "$root/share/applications/org.countalong.CountAlong.desktop" > "$work/desktop.log" 2>&1 || {
   cat "$work/desktop.log"; fail "desktop-file-validate"; }
-grep -q '^Categories=Education;Game;KidsGame;$' "$root/share/applications/org.countalong.CountAlong.desktop" ||
+# One main category, so a menu lists the game once.
+grep -q '^Categories=Education;Math;$' "$root/share/applications/org.countalong.CountAlong.desktop" ||
   fail "the menu entry's categories"
+# The window's class is the program's name, as the entry says, so a dock groups them.
+grep -q "^StartupWMClass=$(basename "$program")\$" "$root/share/applications/org.countalong.CountAlong.desktop" ||
+  fail "the menu entry's StartupWMClass is not the program's window class"
 grep -q '^Name\[ru\]=' "$root/share/applications/org.countalong.CountAlong.desktop" || fail "no Russian name"
 appstreamcli validate --no-net "$root/share/metainfo/org.countalong.CountAlong.metainfo.xml" > "$work/as.log" 2>&1 || {
   cat "$work/as.log"; fail "appstreamcli validate"; }
 zcat "$root/share/man/man6/count-along.6.gz" | grep -q -- 'fullscreen' || fail "the man page misses --fullscreen"
+for variable in XDG_DATA_HOME LANGUAGE LC_ALL LANG COUNT_ALONG_SHELF_ICON_URL COUNT_ALONG_SHELF_SITE_URL SDL_RENDER_DRIVER; do
+  zcat "$root/share/man/man6/count-along.6.gz" | grep -q -- "$variable" || fail "the man page misses $variable"
+done
 
 # Every flag --help names is in the man page.
 for flag in $("$program" --help | grep -o -- '--[a-z-]*' | sort -u); do

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/AppDelegate.h"
+#include "app/GameLaunch.h"
 #include "core/GameMenu.h"
 #include "core/LocalizationManager.h"
 #include "core/Utils.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Label.h"
+#include "engine/LaunchDescription.h"
 #include "engine/Scene.h"
 #include "shell/AboutLayer.h"
 #include "shell/MenuLayer.h"
@@ -63,5 +69,36 @@ TEST_P(AboutLeaving, StopsTheSoundAndSlidesTheMenuInFromTheLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, AboutLeaving, ::testing::Values(LeaveCase{"BackKey", false}, LeaveCase{"Home", true}),
                          CaseName());
+
+}  // namespace
+
+namespace {
+
+// The about screen names the version that --version prints and the package carries.
+TEST(AboutLayerVersion, IsTheProgramsOwnInBothLanguages) {
+  struct Case {
+    Local language;
+    const char* name;
+  };
+  const std::string version = engine::launchDescription().version;
+  for (const Case& c : {Case{Local::English, "Count Along "}, Case{Local::Russian, "Считаем вместе "}}) {
+    SCOPED_TRACE(c.name);
+    engine::KeyValueStore::shared().clear();
+    LocalizationManager::forgetLoadedTable();
+    engine::HeadlessRunner runner(engine::HeadlessRunner::Options{1280, 768, 0});
+    AppDelegate app;
+    ASSERT_TRUE(runner.launch(app));
+    LocalizationManager::changeLocalTo(c.language);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(AboutLayer::create());
+    engine::Director::shared().replaceScene(scene);
+    runner.step();
+    std::vector<std::string> found;
+    for (auto* label : test_support::findAll<engine::Label>()) found.push_back(label->text());
+    EXPECT_NE(std::find(found.begin(), found.end(), c.name + version), found.end()) << version;
+  }
+  engine::KeyValueStore::shared().clear();
+  LocalizationManager::forgetLoadedTable();
+}
 
 }  // namespace

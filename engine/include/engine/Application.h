@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Geometry.h"
 #include "engine/LaunchDescription.h"
 
 namespace engine {
@@ -17,7 +18,14 @@ class Application {
   virtual std::string launchFailure() const { return ""; }
   virtual void didEnterBackground() = 0;
   virtual void willEnterForeground() = 0;
+  // The screen has a new size and has rested at it (the director's visible size is the
+  // new one already): lay the scene out again. Nothing by default.
+  virtual void screenResized() {}
 };
+
+// The platform's side of a resize: once the new size has rested, the director takes it
+// and the application lays its scene out again.
+void relayOutForScreen(Application& application, Size pixels);
 
 // Takes the program's description of itself, parses the command line, makes the desktop
 // window or the headless player, launches the application and runs until it ends.

@@ -75,6 +75,9 @@ class Director {
   void markRedrawn();
   void invalidate();
   void setScreenSize(Size pixels);  // the surface the platform made; resets the design size
+  // The surface took a new size (a resized window): the design height, its policy and
+  // the narrowest ratio stay, so the visible width follows the new shape.
+  void resizeScreen(Size pixels);
   // Drops every scene and returns to the state before launch (between tests, at exit).
   void reset();
 };

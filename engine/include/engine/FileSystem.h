@@ -40,7 +40,8 @@ class FileSystem {
   bool isReadableFolder(const std::string& relativeFolder) const;
   std::string writableFolder() const;  // created when missing; ends with "/"; empty without a home
 
-  // The device's language as a two-letter code from LC_ALL, LC_MESSAGES or LANG ("en" when unset).
+  // The device's language as a two-letter code: the first of LANGUAGE's list, else from LC_ALL,
+  // LC_MESSAGES or LANG ("en" when unset or C, which also sets LANGUAGE aside).
   std::string systemLanguage() const;
 };
 

@@ -25,6 +25,9 @@ class HeadlessRunner {
   ~HeadlessRunner();  // drops the scenes, textures, observers and recorded sounds
 
   bool launch(Application& application);
+  // The screen takes a new size in device pixels, as a resized window does once it rests:
+  // the application lays its scene out again. False for a size of nothing.
+  bool resize(int width, int height);
   void step();  // one frame of 1/60 s
   void advance(double seconds);  // whole frames until the clock has moved by seconds
   void advanceTo(double seconds);  // ... until the clock reads seconds since launch
@@ -64,6 +67,7 @@ class HeadlessRunner {
   Vec2 toWorld(float fx, float fy) const;  // fractions of the visible size -> world
   Options options_;
   bool launched_ = false;
+  Application* application_ = nullptr;  // the one launched
   long frames_ = 0;  // frames stepped since launch; time passes even while the loop is stopped
 };
 

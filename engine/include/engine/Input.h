@@ -28,7 +28,8 @@ struct TouchListener {
 
 // Escape on a keyboard and the platform's Back button share one code. The digits (of the
 // main row and of the keypad alike), Backspace and Enter are for typing answers.
-enum class Key { Back, Other, Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Backspace, Enter };
+// Mute switches the sound off and on again (M, or the keyboard's mute key).
+enum class Key { Back, Other, Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Backspace, Enter, Mute };
 
 // 0 to 9 for a digit key, -1 for any other.
 inline int digitOfKey(Key key) {

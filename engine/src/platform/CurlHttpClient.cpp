@@ -80,9 +80,13 @@ CURL* makeEasy(Request& request, const std::string& url, const HttpClient::Limit
   if (!easy) return nullptr;
   auto ms = [](double seconds) { return static_cast<long>(std::max(1.0, seconds * 1000.0)); };
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  // What came over https is never followed down to plain http.
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHttpsAddress(url) ? "https" : "http,https");
+  // What came over https is never followed down to plain http. A libcurl older than 7.85
+  // knows neither limit: nothing is fetched without them.
+  if (curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK ||
+      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHttpsAddress(url) ? "https" : "http,https") != CURLE_OK) {
+    curl_easy_cleanup(easy);
+    return nullptr;
+  }
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -1,6 +1,8 @@
 #include "platform/DesktopPlatform.h"
 
 #include <SDL.h>
+#include <langinfo.h>
+#include <clocale>
 #include <malloc.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "engine/LaunchDescription.h"
 #include "engine/WebView.h"
 #include "engine/MemoryPolicy.h"
+#include "engine/ResizeSettler.h"
 #include "platform/BrowserShower.h"
 #include "platform/GameKeys.h"
 #include "platform/RendererChoice.h"
@@ -57,7 +60,13 @@ class DesktopPlatform {
   double frameInterval() const;
 
   Application& application_;
-  int width_, height_;  // the logical size: the visible size stays what it was at launch
+  int width_, height_;  // the logical size: laid out again once a new window size has rested
+  ResizeSettler resize_{Size(0, 0)};
+  // Seconds on the performance counter, for the resize's rest.
+  static double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+  void relayOutWhenRested();
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -124,8 +133,10 @@ bool DesktopPlatform::openDisplay() {
 bool DesktopPlatform::openWindow() {
   Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
   if (options_.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(shownTitle_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
-                             windowFlags);
+  // Full screen, the window keeps the size asked for (or the usual one) for when F11
+  // leaves full screen, so it then fits on the display instead of covering it all.
+  window_ = SDL_CreateWindow(shownTitle_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, windowFlags);
   if (!window_) {
     printMessageLine(std::string("cannot open a window: ") + SDL_GetError());
     return false;
@@ -184,6 +195,13 @@ void DesktopPlatform::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE:
           quit_ = true;
           break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+          int w = 0, h = 0;
+          if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
+            resize_.sizeChanged(Size(static_cast<float>(w), static_cast<float>(h)), secondsNow());
+          }
+          break;
+        }
         default:
           break;
       }
@@ -196,6 +214,7 @@ void DesktopPlatform::handle(const SDL_Event& event) {
       if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
         bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (full) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
       }
       break;
     // With mouse-to-touch emulation one press arrives twice; the copies are marked.
@@ -238,6 +257,16 @@ void DesktopPlatform::handle(const SDL_Event& event) {
     default:
       break;
   }
+}
+
+void DesktopPlatform::relayOutWhenRested() {
+  const std::optional<Size> size = resize_.settled(secondsNow());
+  if (!size) return;
+  width_ = static_cast<int>(size->width);
+  height_ = static_cast<int>(size->height);
+  SDL_RenderSetLogicalSize(renderer_, width_, height_);
+  pointer_.cancel();  // a finger held through the resize points at the old layout
+  relayOutForScreen(application_, *size);
 }
 
 void DesktopPlatform::logFrameEvent(const char* what) {
@@ -300,6 +329,7 @@ int DesktopPlatform::run() {
     return 1;
   }
 
+  resize_ = ResizeSettler(Size(static_cast<float>(width_), static_cast<float>(height_)));
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   double owed = 0;  // real time not yet stepped
@@ -320,6 +350,11 @@ int DesktopPlatform::run() {
     } else {
       waitMs = std::max(0, static_cast<int>(std::ceil((interval - owed) * 1000.0)));
     }
+    // A resize waiting to rest wakes the loop when it has.
+    if (const double untilRested = resize_.secondsUntilSettled(secondsNow()); untilRested >= 0) {
+      const int restMs = static_cast<int>(std::ceil(untilRested * 1000.0));
+      waitMs = waitMs < 0 ? restMs : std::min(waitMs, restMs);
+    }
     SDL_Event event;
     const bool gotEvent = waitMs < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, waitMs) != 0;
     Uint64 now = SDL_GetPerformanceCounter();
@@ -335,6 +370,7 @@ int DesktopPlatform::run() {
       handle(event);
       while (SDL_PollEvent(&event)) handle(event);
     }
+    relayOutWhenRested();
     if (director.isFrameLoopStopped()) {
       owed = 0;  // nothing advances in the background, and nothing is caught up afterwards
       // A covered, exposed or moved window still needs its (unchanging) picture.
@@ -355,6 +391,12 @@ int DesktopPlatform::run() {
 }  // namespace
 
 int runDesktop(Application& application, const DesktopOptions& options) {
+  // Xlib converts the window's legacy title (WM_NAME) through the locale's character
+  // type; without it a Russian title arrives as mojibake. Only the character type:
+  // numbers in the logs and files keep their dot.
+  // A locale that is not installed, or C, falls back to C.UTF-8, which always is.
+  const char* ctype = std::setlocale(LC_CTYPE, "");
+  if (!ctype || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   useSteadyAllocator();
   DesktopPlatform platform(application, options);
   return platform.run();

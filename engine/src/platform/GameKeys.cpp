@@ -18,6 +18,9 @@ std::optional<Key> gameKey(SDL_Keycode code) {
     case SDLK_RETURN2:
     case SDLK_KP_ENTER:
       return Key::Enter;
+    case SDLK_m:
+    case SDLK_AUDIOMUTE:
+      return Key::Mute;
     default:
       return std::nullopt;
   }
