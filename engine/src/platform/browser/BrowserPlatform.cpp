@@ -26,6 +26,7 @@
 #include "engine/LaunchOptions.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
+#include "engine/ResizeSettler.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "engine/WebView.h"
@@ -53,6 +54,7 @@ EM_JS(void, js_firstFrameDrawn, (), { Module.engineFirstFrame(); });
 EM_JS(void, js_framePresented, (), { Module.engineFramePresented(); });
 EM_JS(void, js_trapBack, (), { Module.engineHistory.trap(); });
 EM_JS(void, js_leavePage, (), { Module.engineHistory.leave(); });
+EM_JS(void, js_watchPixelRatio, (), { Module.engineWatchPixelRatio(); });
 EM_JS(char*, js_queryValue, (const char* name), {
   var value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
   if (value === null) return 0;
@@ -86,6 +88,7 @@ class BrowserPlatform {
   explicit BrowserPlatform(Application& application) : application_(application) {}
   void begin();
   void back() { key(Key::Back); }
+  void resize();
   void key(Key key);
   void fullScreen() { emscripten_request_fullscreen(kCanvas, 1); }
   std::string tree() const {
@@ -105,7 +108,8 @@ class BrowserPlatform {
   // The time asleep is one step of the clock, taken before the input that woke the loop.
   void wake();
   void handleEnd();
-  void resize();
+  // Once the canvas's size has rested, the game is laid out again for its shape.
+  void relayOutIfSettled(double now);
   void setBackground(bool background);
   // Page CSS pixels from the canvas's corner to the surface's pixels, and screen back to page.
   Vec2 toSurface(double cssX, double cssY) const;
@@ -124,6 +128,7 @@ class BrowserPlatform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;
+  ResizeSettler settler_{Size(0, 0)};
   DesktopPointer pointer_;
   std::set<std::string> launchFolders_;  // folders of the files the first screen needed
   bool running_ = false;  // launched and drawing
@@ -150,6 +155,7 @@ void BrowserPlatform::begin() {
   // boot.js lays the site's asset tree out here.
   FileSystem::shared().setAssetRoot("/assets");
   measure(width_, height_);
+  settler_ = ResizeSettler(Size(static_cast<float>(width_), static_cast<float>(height_)));
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     printMessageLine(std::string("cannot draw on the page: ") + SDL_GetError());
     return;
@@ -178,6 +184,7 @@ void BrowserPlatform::begin() {
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, 1, onKey);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, 0, onResize);
   emscripten_set_visibilitychange_callback(this, 0, onVisibility);
+  js_watchPixelRatio();
 
   setLaunchOptions(optionsFromAddress());
   // ?epoch=SECONDS starts the game's clock there, as the headless player's --epoch does.
@@ -300,6 +307,7 @@ void BrowserPlatform::frame() {
     handleEnd();
     return;
   }
+  relayOutIfSettled(now);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   const std::string& title = director.windowTitle().empty() ? launchDescription().title : director.windowTitle();
   if (title != shownTitle_) {
@@ -334,7 +342,10 @@ void BrowserPlatform::restOrGoOn() {
     resting_ = true;  // in the background only an event changes anything
     return;
   }
-  const double idleFor = director.needsRedraw() ? 0 : director.secondsUntilBusy();
+  double idleFor = director.needsRedraw() ? 0 : director.secondsUntilBusy();
+  // A size still settling wakes the loop when it has rested.
+  const double settlesIn = settler_.secondsUntilSettled(emscripten_get_now() / 1000.0);
+  if (settlesIn >= 0) idleFor = std::min(idleFor, settlesIn);
   if (idleFor <= interval) {
     requestFrame();
     return;
@@ -369,10 +380,21 @@ void BrowserPlatform::resize() {
   int width = 0, height = 0;
   measure(width, height);
   SDL_SetWindowSize(window_, width, height);
-  // The picture is fitted, aspect kept, into the new shape.
+  // While the size moves (a window's edge dragged, a tablet turning) the picture is fitted,
+  // aspect kept, into the new shape; the game is laid out again once it has rested.
+  settler_.sizeChanged(Size(static_cast<float>(width), static_cast<float>(height)), emscripten_get_now() / 1000.0);
   Director::shared().invalidate();
   wake();
   requestFrame();
+}
+
+void BrowserPlatform::relayOutIfSettled(double now) {
+  const std::optional<Size> size = settler_.settled(now);
+  if (!size) return;
+  width_ = static_cast<int>(std::lround(size->width));
+  height_ = static_cast<int>(std::lround(size->height));
+  SDL_RenderSetLogicalSize(renderer_, width_, height_);
+  relayOutForScreen(application_, *size);
 }
 
 void BrowserPlatform::setBackground(bool background) {
@@ -507,6 +529,11 @@ int runBrowser(Application& application) {
 // The page's Back button, through boot.js's history entry.
 extern "C" EMSCRIPTEN_KEEPALIVE void engineBack() {
   if (engine::thePlatform) engine::thePlatform->back();
+}
+
+// The device pixel ratio changed with no resize of the window (boot.js watches it).
+extern "C" EMSCRIPTEN_KEEPALIVE void engineCanvasResized() {
+  if (engine::thePlatform) engine::thePlatform->resize();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void engineFullScreen() {

@@ -250,6 +250,17 @@
     }
   };
 
+  // ---- the device pixel ratio ----
+  // A change of the ratio alone (the window taken to another screen) may come with no resize
+  // of the window: a media query on the present ratio tells of it, and is made anew for the next.
+  Module.engineWatchPixelRatio = function () {
+    var query = window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
+    query.addEventListener('change', function () {
+      Module['_engineCanvasResized']();
+      Module.engineWatchPixelRatio();
+    }, {once: true});
+  };
+
   // ---- pages ----
   var pages = {next: 1, frames: {}};
   Module.enginePages = {
