@@ -20,13 +20,15 @@ const char* verbName(ScriptStep::Verb verb) {
     case ScriptStep::Verb::Key: return "key";
     case ScriptStep::Verb::Shot: return "shot";
     case ScriptStep::Verb::Tree: return "tree";
+    case ScriptStep::Verb::Resize: return "resize";
     case ScriptStep::Verb::Quit: return "quit";
   }
   return "";
 }
 
 int numberCount(ScriptStep::Verb verb) {
-  return verb == ScriptStep::Verb::Tap ? 2 : verb == ScriptStep::Verb::Drag ? 5 : 0;
+  if (verb == ScriptStep::Verb::Tap || verb == ScriptStep::Verb::Resize) return 2;
+  return verb == ScriptStep::Verb::Drag ? 5 : 0;
 }
 
 std::string keyName(engine::Key key) {
