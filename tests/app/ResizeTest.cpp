@@ -15,6 +15,7 @@
 #include "games/AbstractMiniGame.h"
 #include "games/GameMapLayer.h"
 #include "shell/MenuLayer.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameTestSupport.h"
 
 namespace {
@@ -85,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenResize,
                          ::testing::Values(ResizeCase{"Wider", 1800, 768, 1800}, ResizeCase{"FourToThree", 1024, 768, 1024},
                                            ResizeCase{"SmallerSameShape", 1000, 600, 1280},
                                            ResizeCase{"FullHd", 1920, 1080, 1365.33f}),
-                         [](const ::testing::TestParamInfo<ResizeCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

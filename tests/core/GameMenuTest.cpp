@@ -169,7 +169,7 @@ TEST_P(SoundSwitch, OffSilencesTheTaskOnReplaysNothingAndTheButtonFollows) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, SoundSwitch,
                          ::testing::Values(SwitchCase{"TheSoundButton", false}, SwitchCase{"TheMuteKey", true}),
-                         [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(GameMenuTest, LanguageButtonShowsTheLanguageNowInUse) {
   struct Step {
