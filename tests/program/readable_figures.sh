@@ -9,8 +9,9 @@
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-exec /usr/bin/python3 - "$1" "$work" <<'PY'
-import collections, json, os, struct, subprocess, sys, zlib
+PYTHONPATH="$(dirname "$0")" exec /usr/bin/python3 - "$1" "$work" <<'PY'
+import collections, os, struct, subprocess, sys, zlib
+from scene_tree import point, read as nodes
 
 program, work = sys.argv[1:3]
 SCREENS = ((800, 480), (1280, 768), (1800, 768))
@@ -24,22 +25,6 @@ def run(lines, lang, size, epoch=1700000000):
         f.write("\n".join(lines) + "\n")
     subprocess.run([program, "--headless", "--size", "%dx%d" % size, "--lang", lang, "--epoch", str(epoch),
                     "--script", script], check=True, env=dict(os.environ, XDG_DATA_HOME=os.path.join(work, "data")))
-
-
-def nodes(path):
-    tree = json.load(open(path))
-    found = []
-
-    def walk(node):
-        found.append(node)
-        for child in node.get("children", []):
-            walk(child)
-    walk(tree["root"])
-    return tree["visibleSize"], found
-
-
-def point(size, box):
-    return "%.4f %.4f" % ((box[0] + box[2] / 2) / size[0], (box[1] + box[3] / 2) / size[1])
 
 
 def read_png(path):
