@@ -6,8 +6,8 @@
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-exec /usr/bin/python3 - "$1" "$2" "$work" <<'PY'
-import json, os, subprocess, sys
+PYTHONPATH="$(dirname "$0")" exec /usr/bin/python3 - "$1" "$2" "$work" <<'PY'
+import os, subprocess, sys
 
 program, root, work = sys.argv[1:4]
 sys.path.insert(0, os.path.join(root, "tools"))
@@ -32,20 +32,7 @@ def run(lines, tag, lang, epoch):
     return plays
 
 
-def nodes(path):
-    tree = json.load(open(path))
-    found = []
-
-    def walk(node):
-        found.append(node)
-        for child in node.get("children", []):
-            walk(child)
-    walk(tree["root"])
-    return tree["visibleSize"], found
-
-
-def centre(size, box):  # box: x, y, width, height in world units; taps are fractions of the screen
-    return "%.4f %.4f" % ((box[0] + box[2] / 2) / size[0], (box[1] + box[3] / 2) / size[1])
+from scene_tree import point as centre, read as nodes  # noqa: E402
 
 
 def texts_of(node):
