@@ -43,8 +43,24 @@ bool AbstractMiniGame::init() {
   prepaireLayerForGame();
   showTaskDescription();
   initGame();
+  listenToTouches();
   return true;
 }
+
+void AbstractMiniGame::listenToTouches() {
+  engine::TouchListener listener;
+  listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
+  listener.onMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
+  listener.onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
+  listener.onCancelled = [this](const engine::Touch& touch) { onTouchCancelled(touch); };
+  listener.swallowsTouches = true;
+  setTouchListener(listener);
+}
+
+bool AbstractMiniGame::onTouchBegan(const engine::Touch&) { return false; }
+void AbstractMiniGame::onTouchMoved(const engine::Touch&) {}
+void AbstractMiniGame::onTouchEnded(const engine::Touch&) {}
+void AbstractMiniGame::onTouchCancelled(const engine::Touch&) {}
 
 void AbstractMiniGame::prepaireLayerForGame() {
   const float W = visibleSize.width, H = visibleSize.height;

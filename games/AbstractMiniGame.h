@@ -37,6 +37,15 @@ class AbstractMiniGame : public engine::Layer {
   virtual void onAcceptButtonClick(engine::Object* sender) = 0;
   virtual void onCancelButtonClick(engine::Object* sender) = 0;
 
+  // The game's touches. The frame listens on the game once, swallowing what it claims: a
+  // game claims a touch by returning true from onTouchBegan (by default it claims none)
+  // and then hears its moves and its end. Cancelled means the system took the pointer
+  // away; by default that is the end of nothing, as a game that keeps no drag needs.
+  virtual bool onTouchBegan(const engine::Touch& touch);
+  virtual void onTouchMoved(const engine::Touch& touch);
+  virtual void onTouchEnded(const engine::Touch& touch);
+  virtual void onTouchCancelled(const engine::Touch& touch);
+
   void prepaireLayerForGame();
   void showTaskDescription();
   void updateTaskDiscription();  // the language changed
@@ -83,6 +92,7 @@ class AbstractMiniGame : public engine::Layer {
  private:
   void addTaskSoundButton();
   void addAnswerGate();
+  void listenToTouches();
   void showWrongAnswer();  // a short shake: the answer is seen to be wrong with sound off
 
   engine::Node* okPad = nullptr;                   // the pad under the OK button

@@ -50,12 +50,6 @@ void CalculateThings::initGame() {
 
   normalScale = rightCard->scale();
   selectedScale = normalScale * 1.25f;
-
-  engine::TouchListener listener;
-  listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
-  listener.onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
-  listener.swallowsTouches = true;
-  setTouchListener(listener);
 }
 
 void CalculateThings::addThings() {

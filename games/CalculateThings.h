@@ -24,8 +24,8 @@ class CalculateThings : public AbstractMiniGame {
 
   std::string getSoundNameFromNumber(const std::string& text);
 
-  bool onTouchBegan(const engine::Touch& touch);
-  void onTouchEnded(const engine::Touch& touch);
+  bool onTouchBegan(const engine::Touch& touch) override;
+  void onTouchEnded(const engine::Touch& touch) override;
 
  private:
   void addThings();

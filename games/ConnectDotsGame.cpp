@@ -40,13 +40,6 @@ void ConnectDotsGame::initGame() {
   showPicture(static_cast<AnimalType>(types.front()));
 
   setDrawHook([this] { drawLines(); });
-  engine::TouchListener listener;
-  listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
-  listener.onMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
-  listener.onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
-  listener.onCancelled = [this](const engine::Touch& touch) { onTouchCancelled(touch); };
-  listener.swallowsTouches = true;
-  setTouchListener(listener);
 }
 
 void ConnectDotsGame::showPicture(AnimalType type) {

@@ -68,10 +68,10 @@ class ConnectDotsGame : public AbstractMiniGame {
   // Rebuilds the lines and dots; runs before every frame is drawn.
   void drawLines();
 
-  bool onTouchBegan(const engine::Touch& touch);
-  void onTouchMoved(const engine::Touch& touch);
-  void onTouchEnded(const engine::Touch& touch);
-  void onTouchCancelled(const engine::Touch& touch);
+  bool onTouchBegan(const engine::Touch& touch) override;
+  void onTouchMoved(const engine::Touch& touch) override;
+  void onTouchEnded(const engine::Touch& touch) override;
+  void onTouchCancelled(const engine::Touch& touch) override;
 
   const engine::RefVector<ConnectDotsPoint>& getPoints() const { return pointsArray; }
   bool isGameFinished() const { return gameFinished; }

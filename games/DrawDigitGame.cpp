@@ -22,12 +22,6 @@ void DrawDigitGame::onCancelButtonClick(engine::Object*) {}
 
 void DrawDigitGame::initGame() {
   showDigit(DrawDigitCard::getRandomDigit());
-  engine::TouchListener listener;
-  listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
-  listener.onMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
-  listener.onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
-  listener.swallowsTouches = true;
-  setTouchListener(listener);
 }
 
 void DrawDigitGame::showDigit(DigitType type) {

@@ -25,9 +25,9 @@ class DrawDigitGame : public AbstractMiniGame {
   // Replaces the digit and wipes the paint: a new task on the same frame.
   void showDigit(DigitType type);
 
-  bool onTouchBegan(const engine::Touch& touch);
-  void onTouchMoved(const engine::Touch& touch);
-  void onTouchEnded(const engine::Touch& touch);
+  bool onTouchBegan(const engine::Touch& touch) override;
+  void onTouchMoved(const engine::Touch& touch) override;
+  void onTouchEnded(const engine::Touch& touch) override;
 
   DrawDigitCard* getDigitCard() const { return digitCard; }
   engine::PaintNode* getPaint() const { return drawingNode; }

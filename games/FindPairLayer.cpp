@@ -46,11 +46,6 @@ void FindPairLayer::initGame() {
       cards.pushBack(card);
     }
   }
-
-  engine::TouchListener listener;
-  listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
-  listener.swallowsTouches = true;
-  setTouchListener(listener);
 }
 
 void FindPairLayer::startFlickeringOk(engine::Object* sender) {

@@ -20,7 +20,7 @@ class FindPairLayer : public AbstractMiniGame {
   // The observer of the cards' "all pairs found".
   void startFlickeringOk(engine::Object* sender);
 
-  bool onTouchBegan(const engine::Touch& touch);
+  bool onTouchBegan(const engine::Touch& touch) override;
 
  private:
   engine::RefVector<Card> cards;  // the twelve cards in layout order; also children of the layer

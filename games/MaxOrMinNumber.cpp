@@ -50,14 +50,6 @@ void MaxOrMinNumber::initGame() {
     signCards.push_back(card);
   }
   rightSign = pair.rightSign;
-
-  engine::TouchListener listener;
-  listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
-  listener.onMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
-  listener.onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
-  listener.onCancelled = [this](const engine::Touch& touch) { onTouchCancelled(touch); };
-  listener.swallowsTouches = true;
-  setTouchListener(listener);
 }
 
 MaxOrMinNumberSignCard* MaxOrMinNumber::addCard(SignedCardType type, const std::string& text, engine::Vec2 position) {

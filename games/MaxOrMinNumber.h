@@ -28,11 +28,11 @@ class MaxOrMinNumber : public AbstractMiniGame {
   // The number card under point, if any.
   MaxOrMinNumberSignCard* setSelectedNumberCard(engine::Vec2 point);
 
-  bool onTouchBegan(const engine::Touch& touch);
-  void onTouchMoved(const engine::Touch& touch);
-  void onTouchEnded(const engine::Touch& touch);
+  bool onTouchBegan(const engine::Touch& touch) override;
+  void onTouchMoved(const engine::Touch& touch) override;
+  void onTouchEnded(const engine::Touch& touch) override;
   // The system took the pointer away: the held sign is let go where the finger was last.
-  void onTouchCancelled(const engine::Touch& touch);
+  void onTouchCancelled(const engine::Touch& touch) override;
 
  private:
   MaxOrMinNumberSignCard* addCard(SignedCardType type, const std::string& text, engine::Vec2 position);

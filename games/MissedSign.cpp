@@ -64,16 +64,6 @@ void MissedSign::initGame() {
   cardSpacing = cardSize.width * 0.1f;
 
   startNewGame(TaskDraw::signKind());
-
-  engine::TouchListener listener;
-  listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
-  listener.onMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
-  listener.onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
-  // The system took the pointer away: the card is let go where the finger was last, not
-  // left stranded under a finger that is gone.
-  listener.onCancelled = [this](const engine::Touch& touch) { onTouchEnded(touch); };
-  listener.swallowsTouches = true;
-  setTouchListener(listener);
 }
 
 void MissedSign::startNewGame(MissedSignType type) {
@@ -257,6 +247,8 @@ void MissedSign::onTouchEnded(const engine::Touch& touch) {
     clickedCard = nullptr;
   }
 }
+
+void MissedSign::onTouchCancelled(const engine::Touch& touch) { onTouchEnded(touch); }
 
 void MissedSign::dropSelectedCard() {
   const bool high = selectedCard->position().y >= firstAnswerRow.top;

@@ -45,9 +45,12 @@ class MissedSign : public AbstractMiniGame {
   std::string getSoundNameFromSign(const std::string& text);  // empty: no sound
   std::string getSoundNameFromNumber(const std::string& text);
 
-  bool onTouchBegan(const engine::Touch& touch);
-  void onTouchMoved(const engine::Touch& touch);
-  void onTouchEnded(const engine::Touch& touch);
+  bool onTouchBegan(const engine::Touch& touch) override;
+  void onTouchMoved(const engine::Touch& touch) override;
+  void onTouchEnded(const engine::Touch& touch) override;
+  // The system took the pointer away: the card is let go where the finger was last, not
+  // left stranded under a finger that is gone.
+  void onTouchCancelled(const engine::Touch& touch) override;
 
  private:
   void pressCard(SignCard* card);

@@ -65,14 +65,6 @@ void MoveItems::initGame() {
   const Scene drawn = static_cast<Scene>(Random::below(kSceneCount));
   const std::pair<int, int> counts = chooseCounts();
   startNewGame(drawn, counts.first, counts.second);
-
-  engine::TouchListener listener;
-  listener.onBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
-  listener.onMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
-  listener.onEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
-  listener.onCancelled = [this](const engine::Touch& touch) { onTouchCancelled(touch); };
-  listener.swallowsTouches = true;
-  setTouchListener(listener);
 }
 
 void MoveItems::startNewGame(Scene newScene, int countOne, int countTwo) {
@@ -138,11 +130,6 @@ MoveItemsSprite* MoveItems::setSelectMoveItemsSprite(engine::Vec2 position) {
   for (MoveItemsSprite* item : itemSprites)
     if (item->boundingBox().contains(position)) selectedItem = item;
   return selectedItem;
-}
-
-bool MoveItems::isInsideGame(const engine::Touch& touch) const {
-  const engine::Vec2 where = parent() ? parent()->convertToLocal(touch.location) : touch.location;
-  return boundingBox().contains(where);
 }
 
 bool MoveItems::onTouchBegan(const engine::Touch& touch) {

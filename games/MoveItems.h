@@ -42,10 +42,10 @@ class MoveItems : public AbstractMiniGame {
   // Selects the item under position (the one made last, where items overlap) or none.
   MoveItemsSprite* setSelectMoveItemsSprite(engine::Vec2 position);
 
-  bool onTouchBegan(const engine::Touch& touch);
-  void onTouchMoved(const engine::Touch& touch);
-  void onTouchEnded(const engine::Touch& touch);
-  void onTouchCancelled(const engine::Touch& touch);
+  bool onTouchBegan(const engine::Touch& touch) override;
+  void onTouchMoved(const engine::Touch& touch) override;
+  void onTouchEnded(const engine::Touch& touch) override;
+  void onTouchCancelled(const engine::Touch& touch) override;
 
   ItemsSpriteZone* getZoneOne() const { return zoneOne; }
   ItemsSpriteZone* getZoneTwo() const { return zoneTwo; }
@@ -54,7 +54,6 @@ class MoveItems : public AbstractMiniGame {
   const engine::RefVector<MoveItemsSprite>& getItemSprites() const { return itemSprites; }
 
  private:
-  bool isInsideGame(const engine::Touch& touch) const;
   // Lists the dragged item in the container under the finger's point, clamped into the
   // game, and then lets it go.
   void dropSelectedItem(const engine::Touch& touch);
