@@ -13,13 +13,15 @@ a tap, a swipe each way, back home); the game host on a run of clock starts that
 every kind of game (the task at rest, a tap and a drag across it, the in-game menu by Back);
 the about screen; the language button; the apps shelf's question for grown-ups.
 """
-import json
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tests", "program"))
+from scene_tree import point, read as nodes  # noqa: E402  (the program checks' own reader of tree dumps)
 
 SCREENS = ((1280, 768), (800, 480), (1800, 768))
 LANGUAGES = ("en", "ru")
@@ -38,23 +40,6 @@ def run(program, out, tag, lang, size, steps, epoch=EPOCH):
         subprocess.run([program, "--headless", "--size", "%dx%d" % size, "--lang", lang, "--epoch", str(epoch),
                         "--script", script, "--sound-log", os.path.join(out, tag + ".sounds")],
                        check=True, env=dict(os.environ, XDG_DATA_HOME=os.path.join(home, "data")))
-
-
-def nodes(path):
-    with open(path) as f:
-        tree = json.load(f)
-    found = []
-
-    def walk(node):
-        found.append(node)
-        for child in node.get("children", []):
-            walk(child)
-    walk(tree["root"])
-    return tree["visibleSize"], found
-
-
-def point(size, box):
-    return "%.4f %.4f" % ((box[0] + box[2] / 2) / size[0], (box[1] + box[3] / 2) / size[1])
 
 
 def button(size, found, picture):
