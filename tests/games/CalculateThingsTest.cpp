@@ -61,22 +61,18 @@ Shown shownBy(AbstractMiniGame* game) {
   return shown;
 }
 
-class CalculateThingsTest : public test_support::GameTest {
+class CalculateThingsTest : public test_support::MiniGameTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    MiniGameTest::SetUp();
     ASSERT_TRUE(launch());
     start(CalculateThings::create());
   }
 
-  // A fresh host with game on it, landed, the sounds so far forgotten.
   void start(CalculateThings* newGame) {
-    host = GameMapLayer::createWithGame(newGame);
-    show(host);
-    settle(1.1);
-    game = newGame;
+    game = dynamic_cast<CalculateThings*>(land(newGame));
+    ASSERT_NE(game, nullptr);
     ASSERT_GT(cards().front()->contentSize().width, 0) << "card pictures are missing";
-    engine::Audio::clearRecordedEvents();
   }
   // The next game of the generator's run that shows this many things.
   CalculateThings* gameWithThings(int things) {
@@ -99,28 +95,12 @@ class CalculateThingsTest : public test_support::GameTest {
     return -1;
   }
 
-  engine::ImageButton* okButton() const {
-    return test_support::findAll<engine::ImageButton>(
-               [](engine::ImageButton* b) { return b->normalImage()->picturePath() == "games/btn_ok_icon.png"; }, game)
-        .at(0);
-  }
-  bool okPulses() const { return okButton()->runningActionCount() > 0; }
-  void pressOK() {
-    tap(okButton());
-    runner->step();
-  }
-  bool heard(const std::string& fragment) const {
-    for (const std::string& line : test_support::soundLog())
-      if (line.rfind("play ", 0) == 0 && line.find(fragment) != std::string::npos) return true;
-    return false;
-  }
   std::vector<bool> wiggling() const {
     std::vector<bool> moving;
     for (SignCard* card : cards()) moving.push_back(card->runningActionCount() > 0);
     return moving;
   }
 
-  GameMapLayer* host = nullptr;
   CalculateThings* game = nullptr;
 };
 
@@ -158,20 +138,20 @@ TEST_F(CalculateThingsTest, TheThingsAreLaidOutByTheirNumberAndOnlyTheirCardIsRi
     SignCard* wrong = cardShowing(wrongNumber());
     tap(wrong);
     settle(kSelect);
-    ASSERT_TRUE(okPulses());
-    pressOK();
+    ASSERT_TRUE(okPulses(game));
+    pressOK(game);
     EXPECT_TRUE(heard("phrases/wrong/"));
-    EXPECT_FALSE(okPulses());
+    EXPECT_FALSE(okPulses(game));
     EXPECT_GT(wrong->runningActionCount(), 0) << "the wrong card wiggles";
     settle(kWiggle + 0.1);
     EXPECT_EQ(host->getCurrentGame(), game);
     engine::Audio::clearRecordedEvents();
     tap(cardShowing(c.things));
     EXPECT_TRUE(heard("numbers/number_" + std::to_string(c.things) + ".mp3"));
-    EXPECT_TRUE(okPulses()) << "a new choice makes OK pulse again";
+    EXPECT_TRUE(okPulses(game)) << "a new choice makes OK pulse again";
     settle(kSelect);
     engine::RefPtr<AbstractMiniGame> old(game);
-    pressOK();
+    pressOK(game);
     EXPECT_TRUE(heard("phrases/correct/"));
     settle(0.3);
     EXPECT_EQ(old->parent(), nullptr) << "a right answer sends the task away";
@@ -222,7 +202,7 @@ TEST_F(CalculateThingsTest, ATouchThatEndsOnAnotherCardChoosesThatOne) {
 }
 
 TEST_F(CalculateThingsTest, OKBeforeAnyTapWigglesEveryCardAndOKDuringAWiggleDoesNothingMore) {
-  pressOK();
+  pressOK(game);
   EXPECT_EQ(wiggling(), std::vector<bool>(5, true));
   EXPECT_FALSE(heard("phrases/"));
   settle(kWiggle + 0.1);
@@ -232,11 +212,11 @@ TEST_F(CalculateThingsTest, OKBeforeAnyTapWigglesEveryCardAndOKDuringAWiggleDoes
   SignCard* wrong = cardShowing(wrongNumber());
   tap(wrong);
   settle(kSelect);
-  pressOK();
+  pressOK(game);
   ASSERT_TRUE(heard("phrases/wrong/"));
   settle(0.3);
   engine::Audio::clearRecordedEvents();
-  pressOK();
+  pressOK(game);
   EXPECT_FALSE(heard("phrases/")) << "OK again while the card still wiggles";
   settle(kWiggle);
   EXPECT_EQ(wrong->runningActionCount(), 0) << "and the wiggle was not started again";
@@ -245,39 +225,34 @@ TEST_F(CalculateThingsTest, OKBeforeAnyTapWigglesEveryCardAndOKDuringAWiggleDoes
 }
 
 TEST_F(CalculateThingsTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBothLanguages) {
-  for (const test_support::ScreenShape& screen : test_support::kScreenShapes) {
-    for (const char* language : {"en", "ru"}) {
-      for (int things : {7, 16}) {
-        SCOPED_TRACE(std::string(screen.name) + " " + language + " " + std::to_string(things));
-        const std::string shot =
-            std::string("count_things_") + screen.name + "_" + language + "_" + std::to_string(things);
-        ASSERT_TRUE(launch(screen.width, screen.height));
-        LocalizationManager::changeLocalTo(std::string(language) == "en" ? Local::English : Local::Russian);
-        start(gameWithThings(things));
-        std::vector<engine::Node*> content;
-        for (SignCard* card : cards()) content.push_back(card);
-        for (DozenNode* block : test_support::findAll<DozenNode>(nullptr, game))
-          for (engine::Node* thing : block->children()) content.push_back(thing);
-        test_support::expectClearOfTheFrame(game, content);
-        keepShot(shot + "_1_task");
-        const std::string sounds = std::string("sounds/") + language + "/";
-        tap(cardShowing(wrongNumber()));
-        settle(kSelect);
-        pressOK();
-        EXPECT_TRUE(heard(sounds + "phrases/wrong/"));
-        settle(0.1);
-        keepShot(shot + "_2_wrong_seen");
-        settle(kWiggle);
-        tap(cardShowing(things));
-        settle(kSelect);
-        keepShot(shot + "_3_right_chosen");
-        pressOK();
-        EXPECT_TRUE(heard(sounds + "phrases/correct/"));
-        settle(0.3);
-        EXPECT_NE(host->getCurrentGame(), game);
-      }
+  onEveryScreenInBothLanguages([&](const test_support::ScreenShape& screen, const std::string& language) {
+    for (int things : {7, 16}) {
+      SCOPED_TRACE(things);
+      const std::string shot = "count_things_" + std::string(screen.name) + "_" + language + "_" + std::to_string(things);
+      start(gameWithThings(things));
+      std::vector<engine::Node*> content;
+      for (SignCard* card : cards()) content.push_back(card);
+      for (DozenNode* block : test_support::findAll<DozenNode>(nullptr, game))
+        for (engine::Node* thing : block->children()) content.push_back(thing);
+      test_support::expectClearOfTheFrame(game, content);
+      keepShot(shot + "_1_task");
+      const std::string sounds = "sounds/" + language + "/";
+      tap(cardShowing(wrongNumber()));
+      settle(kSelect);
+      pressOK(game);
+      EXPECT_TRUE(heard(sounds + "phrases/wrong/"));
+      settle(0.1);
+      keepShot(shot + "_2_wrong_seen");
+      settle(kWiggle);
+      tap(cardShowing(things));
+      settle(kSelect);
+      keepShot(shot + "_3_right_chosen");
+      pressOK(game);
+      EXPECT_TRUE(heard(sounds + "phrases/correct/"));
+      settle(0.3);
+      EXPECT_NE(host->getCurrentGame(), game);
     }
-  }
+  });
 }
 
 // The draws, on a tree without pictures so that thousands of tasks build fast.

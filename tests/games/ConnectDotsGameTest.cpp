@@ -319,20 +319,16 @@ TEST_F(ConnectDotsGameTest, EveryPictureComesUpOverManyGames) {
 
 // Each picture in both sets, completed by one stroke through its dots from the table.
 TEST_F(ConnectDotsGameTest, EveryPictureIsCompletedByAStrokeThroughItsDotsInBothSets) {
-  struct Screen {
-    const char* set;
-    int width, height;
-  };
-  for (const Screen& screen : {Screen{"medium", 1280, 768}, Screen{"small", 800, 480}}) {
+  for (const test_support::PictureSet& screen : test_support::kPictureSets) {
     for (const PictureCase& c : kPictures) {
       const std::string name = connectDotsPictures().at(size_t(c.type)).file;
-      SCOPED_TRACE(std::string(screen.set) + " " + name);
+      SCOPED_TRACE(std::string(screen.name) + " " + name);
       start(c.type, screen.width, screen.height);
       stroke(allDots());
       EXPECT_TRUE(game->isGameFinished());
       settle(1.1);
       EXPECT_EQ(game->getDestinationPicture()->opacity(), 255);
-      keepShot(std::string("connect_dots_") + screen.set + "_" + name.substr(name.rfind('/') + 1, name.size() - name.rfind('/') - 5));
+      keepShot(std::string("connect_dots_") + screen.name + "_" + name.substr(name.rfind('/') + 1, name.size() - name.rfind('/') - 5));
       pressOK(game);
       EXPECT_EQ(rightAnswers, 1);
     }

@@ -270,19 +270,15 @@ TEST_F(DrawDigitGameTest, EveryDigitComesUpOverManyDraws) {
 
 // Each digit in both sets, completed by one stroke from target to target of its table.
 TEST_F(DrawDigitGameTest, EveryDigitIsCompletedByAStrokeThroughItsTargetsInBothSets) {
-  struct Screen {
-    const char* set;
-    int width, height;
-  };
-  for (const Screen& screen : {Screen{"medium", 1280, 768}, Screen{"small", 800, 480}}) {
+  for (const test_support::PictureSet& screen : test_support::kPictureSets) {
     for (const DigitCase& c : kDigits) {
-      SCOPED_TRACE(std::string(screen.set) + " digit " + std::to_string(c.digit));
+      SCOPED_TRACE(std::string(screen.name) + " digit " + std::to_string(c.digit));
       start(c.type, screen.width, screen.height);
       stroke(pathThroughTargets());
       EXPECT_EQ(ticked(), c.targets);
       EXPECT_TRUE(game->isGameFinished());
       EXPECT_TRUE(okPulses(game));
-      keepShot(std::string("draw_digit_") + screen.set + "_" + std::to_string(c.digit));
+      keepShot(std::string("draw_digit_") + screen.name + "_" + std::to_string(c.digit));
       pressOK(game);
       EXPECT_EQ(rightAnswers, 1);
     }

@@ -42,22 +42,19 @@ std::vector<Card*> cardsOf(engine::Node* game) {
 
 bool isFaceUp(Card* card) { return card->getSignedCardType() == SignedCardType::Number; }
 
-class FindPairLayerTest : public test_support::GameTest {
+class FindPairLayerTest : public test_support::MiniGameTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    MiniGameTest::SetUp();
     ASSERT_TRUE(launch());
     start();
   }
 
   void start() {
-    game = FindPairLayer::create();
-    host = GameMapLayer::createWithGame(game);
-    show(host);
-    settle(1.1);
+    game = dynamic_cast<FindPairLayer*>(land(FindPairLayer::create()));
+    ASSERT_NE(game, nullptr);
     ASSERT_EQ(cards().size(), 12u);
     ASSERT_GT(cards().front()->contentSize().width, 0) << "card pictures are missing";
-    engine::Audio::clearRecordedEvents();
   }
 
   std::vector<Card*> cards() const { return cardsOf(game); }
@@ -83,23 +80,6 @@ class FindPairLayerTest : public test_support::GameTest {
     }
   }
 
-  engine::ImageButton* okButton() const {
-    return test_support::findAll<engine::ImageButton>(
-               [](engine::ImageButton* b) { return b->normalImage()->picturePath() == "games/btn_ok_icon.png"; }, game)
-        .at(0);
-  }
-  bool okPulses() const { return okButton()->runningActionCount() > 0; }
-  void pressOK() {
-    tap(okButton());
-    runner->step();
-  }
-  bool heard(const std::string& fragment) const {
-    for (const std::string& line : test_support::soundLog())
-      if (line.rfind("play ", 0) == 0 && line.find(fragment) != std::string::npos) return true;
-    return false;
-  }
-
-  GameMapLayer* host = nullptr;
   FindPairLayer* game = nullptr;
 };
 
@@ -223,8 +203,8 @@ TEST_F(FindPairLayerTest, OKBeforeTheLastPairEncouragesAndPulsesTheFaceDownCards
   Card* waiting = cardsOfValue(4)[0];
   tap(waiting);
   settle(kTurn + 0.05);
-  EXPECT_FALSE(okPulses());
-  pressOK();
+  EXPECT_FALSE(okPulses(game));
+  pressOK(game);
   EXPECT_TRUE(heard("phrases/wrong/"));
   for (Card* card : cards()) {
     SCOPED_TRACE(card->getCardSign());
@@ -244,17 +224,17 @@ TEST_F(FindPairLayerTest, TheSixthPairMakesOKPulseAndOKIsRightEvenWhileThatPairS
     SCOPED_TRACE(c.name);
     start();
     findPairs(5);
-    EXPECT_FALSE(okPulses()) << "five pairs are not all";
+    EXPECT_FALSE(okPulses(game)) << "five pairs are not all";
     tap(cardsOfValue(5)[0]);
     settle(kTurn + 0.05);
     tap(cardsOfValue(5)[1]);
     runner->advance(kTurn);
     ASSERT_TRUE(isFaceUp(cardsOfValue(5)[1]));
-    EXPECT_TRUE(okPulses());
+    EXPECT_TRUE(okPulses(game));
     settle(c.afterLastTurn);
     engine::Audio::clearRecordedEvents();
     engine::RefPtr<AbstractMiniGame> old(game);
-    pressOK();
+    pressOK(game);
     EXPECT_TRUE(heard("phrases/correct/"));
     EXPECT_FALSE(heard("phrases/wrong/"));
     settle(0.3);
@@ -284,53 +264,48 @@ TEST_F(FindPairLayerTest, ANewGameStartsWithNoWaitingCardAndNoPairsCounted) {
   for (int value : {0, 2, 3, 4}) {
     turnPair(value);
     settle(kShrink);
-    EXPECT_FALSE(okPulses()) << "after the pair of " << value;
+    EXPECT_FALSE(okPulses(game)) << "after the pair of " << value;
   }
   turnPair(5);
-  EXPECT_TRUE(okPulses());
+  EXPECT_TRUE(okPulses(game));
 }
 
 TEST_F(FindPairLayerTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBothLanguages) {
-  for (const test_support::ScreenShape& screen : test_support::kScreenShapes) {
-    for (const char* language : {"en", "ru"}) {
-      SCOPED_TRACE(std::string(screen.name) + " " + language);
-      const std::string shot = std::string("find_pair_") + screen.name + "_" + language;
-      ASSERT_TRUE(launch(screen.width, screen.height));
-      LocalizationManager::changeLocalTo(std::string(language) == "en" ? Local::English : Local::Russian);
-      start();
-      const std::vector<Card*> dealt = cards();
-      std::vector<engine::Node*> content(dealt.begin(), dealt.end());
-      test_support::expectClearOfTheFrame(game, content);
-      keepShot(shot + "_1_task");
-      const std::string sounds = std::string("sounds/") + language + "/";
-      auto [a, b] = twoOfAKindNot(0, 1);
-      tap(a);
-      settle(kTurn + 0.05);
-      tap(b);
-      settle(kTurn + 0.05);
-      keepShot(shot + "_2_no_pair");
-      settle(kTurnBack);
-      findPairs(3);
-      keepShot(shot + "_3_three_pairs");
-      pressOK();
-      EXPECT_TRUE(heard(sounds + "phrases/wrong/"));
-      settle(0.15);
-      keepShot(shot + "_4_wrong_seen");
-      settle(1.0);
-      for (int value = 3; value < Card::kPairsInGame; ++value) {
-        turnPair(value);
-        settle(kShrink);
-      }
-      EXPECT_TRUE(heard(sounds + "numbers/number_5.mp3"));
-      keepShot(shot + "_5_all_pairs");
-      pressOK();
-      EXPECT_TRUE(heard(sounds + "phrases/correct/"));
-      settle(0.1);
-      keepShot(shot + "_6_right");
-      settle(0.2);
-      EXPECT_NE(host->getCurrentGame(), game);
+  onEveryScreenInBothLanguages([&](const test_support::ScreenShape& screen, const std::string& language) {
+    const std::string shot = "find_pair_" + std::string(screen.name) + "_" + language;
+    start();
+    const std::vector<Card*> dealt = cards();
+    std::vector<engine::Node*> content(dealt.begin(), dealt.end());
+    test_support::expectClearOfTheFrame(game, content);
+    keepShot(shot + "_1_task");
+    const std::string sounds = "sounds/" + language + "/";
+    auto [a, b] = twoOfAKindNot(0, 1);
+    tap(a);
+    settle(kTurn + 0.05);
+    tap(b);
+    settle(kTurn + 0.05);
+    keepShot(shot + "_2_no_pair");
+    settle(kTurnBack);
+    findPairs(3);
+    keepShot(shot + "_3_three_pairs");
+    pressOK(game);
+    EXPECT_TRUE(heard(sounds + "phrases/wrong/"));
+    settle(0.15);
+    keepShot(shot + "_4_wrong_seen");
+    settle(1.0);
+    for (int value = 3; value < Card::kPairsInGame; ++value) {
+      turnPair(value);
+      settle(kShrink);
     }
-  }
+    EXPECT_TRUE(heard(sounds + "numbers/number_5.mp3"));
+    keepShot(shot + "_5_all_pairs");
+    pressOK(game);
+    EXPECT_TRUE(heard(sounds + "phrases/correct/"));
+    settle(0.1);
+    keepShot(shot + "_6_right");
+    settle(0.2);
+    EXPECT_NE(host->getCurrentGame(), game);
+  });
 }
 
 // The deal over many games, on a tree without pictures so that they build fast.

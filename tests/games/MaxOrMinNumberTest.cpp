@@ -60,22 +60,18 @@ void prepareDrawsWhere(const std::function<bool(long, long)>& relation) {
   }
 }
 
-class MaxOrMinNumberTest : public test_support::GameTest {
+class MaxOrMinNumberTest : public test_support::MiniGameTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    MiniGameTest::SetUp();
     ASSERT_TRUE(launch());
     start(MaxOrMinNumber::create());
   }
 
-  // A fresh host with game on it, landed, the sounds so far forgotten.
   void start(MaxOrMinNumber* newGame) {
-    host = GameMapLayer::createWithGame(newGame);
-    show(host);
-    settle(1.1);
-    game = newGame;
+    game = dynamic_cast<MaxOrMinNumber*>(land(newGame));
+    ASSERT_NE(game, nullptr);
     ASSERT_GT(card("?")->contentSize().width, 0) << "card pictures are missing";
-    engine::Audio::clearRecordedEvents();
   }
 
   MaxOrMinNumberSignCard* card(const std::string& text, SignedCardType type = SignedCardType::Sign) const {
@@ -95,13 +91,6 @@ class MaxOrMinNumberTest : public test_support::GameTest {
     return n.left < n.right ? "<" : (n.left > n.right ? ">" : "=");
   }
   std::string aWrongSign() const { return rightSign() == "<" ? ">" : "<"; }
-
-  engine::ImageButton* okButton() const {
-    return test_support::findAll<engine::ImageButton>(
-               [](engine::ImageButton* b) { return b->normalImage()->picturePath() == "games/btn_ok_icon.png"; }, game)
-        .at(0);
-  }
-  bool okPulses() const { return okButton()->runningActionCount() > 0; }
 
   Vec2 world(Vec2 local) const { return game->convertToWorld(local); }
 
@@ -127,18 +116,7 @@ class MaxOrMinNumberTest : public test_support::GameTest {
     dragCard(dropped, gap()->position() + Vec2(10, -8));
     settle(0.3);
   }
-  void pressOK() {
-    tap(okButton());
-    runner->step();
-  }
 
-  bool heard(const std::string& fragment) const {
-    for (const std::string& line : test_support::soundLog())
-      if (line.rfind("play ", 0) == 0 && line.find(fragment) != std::string::npos) return true;
-    return false;
-  }
-
-  GameMapLayer* host = nullptr;
   MaxOrMinNumber* game = nullptr;
 };
 
@@ -170,11 +148,11 @@ TEST_F(MaxOrMinNumberTest, EveryRelationIsAskedForAndOnlyItsSignIsRight) {
       MaxOrMinNumberSignCard* sign = card(wrong);
       const Vec2 home = sign->position();
       dropOnQuestionMark(sign);
-      ASSERT_TRUE(okPulses());
+      ASSERT_TRUE(okPulses(game));
       engine::Audio::clearRecordedEvents();
-      pressOK();
+      pressOK(game);
       EXPECT_TRUE(heard("phrases/wrong/"));
-      EXPECT_FALSE(okPulses());
+      EXPECT_FALSE(okPulses(game));
       settle(0.3);
       expectAt(sign, home);
       EXPECT_EQ(sign->zOrder(), 0);
@@ -184,7 +162,7 @@ TEST_F(MaxOrMinNumberTest, EveryRelationIsAskedForAndOnlyItsSignIsRight) {
     dropOnQuestionMark(card(c.sign));
     EXPECT_TRUE(heard(c.sound)) << "a sign dropped on the question mark speaks itself";
     engine::RefPtr<AbstractMiniGame> old(game);
-    pressOK();
+    pressOK(game);
     EXPECT_TRUE(heard("phrases/correct/"));
     settle(0.3);
     EXPECT_EQ(old->parent(), nullptr) << "a right answer sends the task away";
@@ -215,7 +193,7 @@ TEST_F(MaxOrMinNumberTest, ASignLandsOnTheQuestionMarkOnlyWhenLetGoOverIt) {
     settle(0.3);
     expectAt(sign, c.lands ? gap()->position() : home);
     EXPECT_EQ(sign->zOrder(), c.lands ? 5 : 0);
-    EXPECT_EQ(okPulses(), c.lands);
+    EXPECT_EQ(okPulses(game), c.lands);
     EXPECT_EQ(heard("signs/more.mp3"), c.lands);
   }
 }
@@ -241,7 +219,7 @@ TEST_F(MaxOrMinNumberTest, ASecondSignOnTheQuestionMarkSendsTheFirstHome) {
     expectAt(first, firstHome);
     EXPECT_EQ(first->zOrder(), 0);
     expectAt(second, gap()->position());
-    EXPECT_TRUE(okPulses());
+    EXPECT_TRUE(okPulses(game));
   }
 }
 
@@ -256,13 +234,13 @@ TEST_F(MaxOrMinNumberTest, ASignTakenOffTheQuestionMarkLeavesItEmptyUnlessPutBac
     MaxOrMinNumberSignCard* sign = card(rightSign());
     const Vec2 home = sign->position();
     dropOnQuestionMark(sign);
-    ASSERT_TRUE(okPulses());
+    ASSERT_TRUE(okPulses(game));
     dragCard(sign, c.putBack ? gap()->position() + Vec2(-15, 12) : home + Vec2(40, 30));
     settle(0.3);
     expectAt(sign, c.putBack ? gap()->position() : home);
-    EXPECT_EQ(okPulses(), c.putBack);
+    EXPECT_EQ(okPulses(game), c.putBack);
     engine::Audio::clearRecordedEvents();
-    pressOK();
+    pressOK(game);
     if (c.putBack) {
       EXPECT_TRUE(heard("phrases/correct/"));
     } else {
@@ -275,13 +253,13 @@ TEST_F(MaxOrMinNumberTest, ASignTakenOffTheQuestionMarkLeavesItEmptyUnlessPutBac
 TEST_F(MaxOrMinNumberTest, OKAfterAWrongSignAtOncePulsesTheEmptyQuestionMark) {
   const float scale = gap()->scale();
   dropOnQuestionMark(card(aWrongSign()));
-  pressOK();
+  pressOK(game);
   ASSERT_TRUE(heard("phrases/wrong/"));
   engine::Audio::clearRecordedEvents();
-  pressOK();
+  pressOK(game);
   EXPECT_FALSE(heard("phrases/"));
   EXPECT_GT(gap()->runningActionCount(), 0);
-  pressOK();
+  pressOK(game);
   settle(1.0);  // three pulses of 0.3 s, not restarted by the second press
   EXPECT_EQ(gap()->runningActionCount(), 0);
   EXPECT_NEAR(gap()->scale(), scale, 1e-4f);
@@ -290,10 +268,10 @@ TEST_F(MaxOrMinNumberTest, OKAfterAWrongSignAtOncePulsesTheEmptyQuestionMark) {
 
 TEST_F(MaxOrMinNumberTest, OKWhileTheSignStillFliesOntoTheQuestionMarkWaits) {
   dragCard(card(rightSign()), gap()->position());
-  pressOK();
+  pressOK(game);
   EXPECT_FALSE(heard("phrases/"));
   settle(0.3);
-  pressOK();
+  pressOK(game);
   EXPECT_TRUE(heard("phrases/correct/"));
 }
 
@@ -349,7 +327,7 @@ TEST_F(MaxOrMinNumberTest, ADragTheSystemCancelsEndsAsAReleaseWhereTheFingerWas)
     engine::Director::shared().dispatchTouchCancelled(0, world(last));
     settle(0.3);
     expectAt(sign, c.overQuestionMark ? gap()->position() : home);
-    EXPECT_EQ(okPulses(), c.overQuestionMark);
+    EXPECT_EQ(okPulses(game), c.overQuestionMark);
     // The game takes touches again: a number still speaks, a sign can still be dragged.
     engine::Audio::clearRecordedEvents();
     tap(numberCard(true));
@@ -375,35 +353,30 @@ TEST_F(MaxOrMinNumberTest, ASignHeldPastTheScreenEdgeStaysOnScreen) {
 }
 
 TEST_F(MaxOrMinNumberTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBothLanguages) {
-  for (const test_support::ScreenShape& screen : test_support::kScreenShapes) {
-    for (const char* language : {"en", "ru"}) {
-      SCOPED_TRACE(std::string(screen.name) + " " + language);
-      const std::string shot = std::string("compare_numbers_") + screen.name + "_" + language;
-      ASSERT_TRUE(launch(screen.width, screen.height));
-      LocalizationManager::changeLocalTo(std::string(language) == "en" ? Local::English : Local::Russian);
-      start(MaxOrMinNumber::create());
-      test_support::expectClearOfTheFrame(
-          game, test_support::findAll<engine::Node>([](engine::Node* n) { return dynamic_cast<SignCard*>(n); }, game));
-      keepShot(shot + "_1_task");
-      const std::string sounds = std::string("sounds/") + language + "/";
-      MaxOrMinNumberSignCard* wrong = card(aWrongSign());
-      dropOnQuestionMark(wrong);
-      keepShot(shot + "_2_wrong_sign");
-      pressOK();
-      EXPECT_TRUE(heard(sounds + "phrases/wrong/"));
-      settle(0.1);
-      keepShot(shot + "_3_wrong_seen");
-      settle(0.5);
-      expectAt(wrong, wrong->getFirstPoint());
-      dropOnQuestionMark(card(rightSign()));
-      pressOK();
-      EXPECT_TRUE(heard(sounds + "phrases/correct/"));
-      settle(0.1);
-      keepShot(shot + "_4_right");
-      settle(0.2);
-      EXPECT_NE(host->getCurrentGame(), game);
-    }
-  }
+  onEveryScreenInBothLanguages([&](const test_support::ScreenShape& screen, const std::string& language) {
+    const std::string shot = "compare_numbers_" + std::string(screen.name) + "_" + language;
+    start(MaxOrMinNumber::create());
+    test_support::expectClearOfTheFrame(
+        game, test_support::findAll<engine::Node>([](engine::Node* n) { return dynamic_cast<SignCard*>(n); }, game));
+    keepShot(shot + "_1_task");
+    const std::string sounds = "sounds/" + language + "/";
+    MaxOrMinNumberSignCard* wrong = card(aWrongSign());
+    dropOnQuestionMark(wrong);
+    keepShot(shot + "_2_wrong_sign");
+    pressOK(game);
+    EXPECT_TRUE(heard(sounds + "phrases/wrong/"));
+    settle(0.1);
+    keepShot(shot + "_3_wrong_seen");
+    settle(0.5);
+    expectAt(wrong, wrong->getFirstPoint());
+    dropOnQuestionMark(card(rightSign()));
+    pressOK(game);
+    EXPECT_TRUE(heard(sounds + "phrases/correct/"));
+    settle(0.1);
+    keepShot(shot + "_4_right");
+    settle(0.2);
+    EXPECT_NE(host->getCurrentGame(), game);
+  });
 }
 
 // The draws, on a tree without pictures so that thousands of tasks build fast.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LocalizationManager.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/ImageButton.h"
@@ -46,6 +47,13 @@ inline void expectClearOfTheFrame(engine::Node* game, const std::vector<engine::
   }
 }
 
+// The two picture sets, each on a screen that gets it: a task is finished in both.
+struct PictureSet {
+  const char* name;
+  int width, height;
+};
+inline const PictureSet kPictureSets[] = {{"medium", 1280, 768}, {"small", 800, 480}};
+
 class MiniGameTest : public GameTest {
  protected:
   void TearDown() override {
@@ -57,7 +65,12 @@ class MiniGameTest : public GameTest {
   // game that make creates on the host and lets it land. Returns the game on the host.
   AbstractMiniGame* play(const std::function<AbstractMiniGame*()>& make, int width = 1280, int height = 768) {
     if (!launch(width, height)) return nullptr;
-    AbstractMiniGame* game = make();
+    return land(make());
+  }
+
+  // Puts game on a fresh host of the game already launched and lets it land, the sounds so
+  // far forgotten. Returns the game on the host.
+  AbstractMiniGame* land(AbstractMiniGame* game) {
     if (!game) return nullptr;
     host = GameMapLayer::createWithGame(game);
     show(host);
@@ -67,6 +80,19 @@ class MiniGameTest : public GameTest {
         this, AbstractMiniGame::kGameCompletedWithRightAnswer, [this](engine::Object*) { ++rightAnswers; });
     engine::Audio::clearRecordedEvents();
     return host->getCurrentGame();
+  }
+
+  // Calls playRound once for every screen shape in both languages, the game launched on that
+  // screen and speaking that language; failures name the shape and the language.
+  void onEveryScreenInBothLanguages(const std::function<void(const ScreenShape&, const std::string& language)>& playRound) {
+    for (const ScreenShape& screen : kScreenShapes) {
+      for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(std::string(screen.name) + " " + language);
+        ASSERT_TRUE(launch(screen.width, screen.height));
+        LocalizationManager::changeLocalTo(std::string(language) == "en" ? Local::English : Local::Russian);
+        playRound(screen, language);
+      }
+    }
   }
 
   engine::ImageButton* okButton(engine::Node* game) const {

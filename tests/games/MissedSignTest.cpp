@@ -20,24 +20,20 @@
 #include "games/GameMapLayer.h"
 #include "games/MissedSign.h"
 #include "games/SignCard.h"
+#include "tests/games/MiniGameTestSupport.h"
 #include "tests/support/GameTestSupport.h"
 
 namespace {
 
 using engine::Vec2;
 
-class MissedSignTest : public test_support::GameTest {
+class MissedSignTest : public test_support::MiniGameTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    ASSERT_TRUE(launch());
-    host = GameMapLayer::createWithGame(MissedSign::create());
-    show(host);
-    settle(1.1);  // landed
-    game = dynamic_cast<MissedSign*>(host->getCurrentGame());
+    MiniGameTest::SetUp();
+    game = dynamic_cast<MissedSign*>(play([] { return MissedSign::create(); }));
     ASSERT_NE(game, nullptr);
     ASSERT_GT(gap()->contentSize().width, 0) << "card pictures are missing";
-    engine::Audio::clearRecordedEvents();
   }
 
   std::vector<SignCard*> cards(int tag) const {
@@ -46,12 +42,6 @@ class MissedSignTest : public test_support::GameTest {
   SignCard* gap() const { return cards(MissedSign::kGapTag).at(0); }
   SignCard* rightCard() const { return cards(MissedSign::kRightAnswerTag).at(0); }
   SignCard* wrongCard() const { return cards(MissedSign::kOtherAnswerTag).at(0); }
-  engine::ImageButton* okButton() const {
-    return test_support::findAll<engine::ImageButton>(
-               [](engine::ImageButton* b) { return b->normalImage()->picturePath() == "games/btn_ok_icon.png"; }, game)
-        .at(0);
-  }
-  bool okPulses() const { return okButton()->runningActionCount() > 0; }
 
   // The line between the task band and the answer bands, in the game's coordinates.
   float dropLine() const {
@@ -78,17 +68,6 @@ class MissedSignTest : public test_support::GameTest {
     dragCard(card, gap()->position());
     settle(0.3);
   }
-  void pressOK() {
-    tap(okButton());
-    runner->step();
-  }
-
-  bool heard(const std::string& fragment) const {
-    for (const std::string& line : test_support::soundLog())
-      if (line.rfind("play ", 0) == 0 && line.find(fragment) != std::string::npos) return true;
-    return false;
-  }
-  bool heardAnyPlay() const { return heard(""); }
 
   // A fresh task with the OK button at rest.
   void newTask(MissedSignType type) {
@@ -98,7 +77,6 @@ class MissedSignTest : public test_support::GameTest {
     engine::Audio::clearRecordedEvents();
   }
 
-  GameMapLayer* host = nullptr;
   MissedSign* game = nullptr;
 };
 
@@ -130,7 +108,7 @@ TEST_F(MissedSignTest, ADroppedCardGoesToTheGapOnlyFromTheLineUp) {
     settle(0.3);
     expectAt(card, c.landsInGap ? gap()->position() : home);
     EXPECT_EQ(card->zOrder(), c.landsInGap ? 1 : 0);
-    EXPECT_EQ(okPulses(), c.landsInGap);
+    EXPECT_EQ(okPulses(game), c.landsInGap);
     EXPECT_EQ(heard("signs/"), c.landsInGap) << "a sign that lands on the question mark says its name";
   }
 }
@@ -144,7 +122,7 @@ TEST_F(MissedSignTest, ASecondCardInTheGapSendsTheFirstHome) {
   expectAt(first, firstHome);
   EXPECT_EQ(first->zOrder(), 0);
   expectAt(second, gap()->position());
-  EXPECT_TRUE(okPulses());
+  EXPECT_TRUE(okPulses(game));
 }
 
 TEST_F(MissedSignTest, TakingTheCardOutOfTheGapStopsThePulseUnlessItGoesBack) {
@@ -157,15 +135,15 @@ TEST_F(MissedSignTest, TakingTheCardOutOfTheGapStopsThePulseUnlessItGoesBack) {
     newTask(MissedSignType::Comparison);
     SignCard* card = rightCard();
     const Vec2 home = card->position();
-    const float restScale = okButton()->scale();
+    const float restScale = okButton(game)->scale();
     dragIntoGap(card);
-    ASSERT_TRUE(okPulses());
+    ASSERT_TRUE(okPulses(game));
     dragCard(card, c.dropLow ? home + Vec2(30, -20) : gap()->position() + Vec2(-80, 10));
     settle(0.3);
     expectAt(card, c.dropLow ? home : gap()->position());
-    EXPECT_EQ(okPulses(), !c.dropLow);
+    EXPECT_EQ(okPulses(game), !c.dropLow);
     if (c.dropLow) {
-      EXPECT_FLOAT_EQ(okButton()->scale(), restScale);
+      EXPECT_FLOAT_EQ(okButton(game)->scale(), restScale);
     }
   }
 }
@@ -191,7 +169,7 @@ TEST_F(MissedSignTest, ADragTheSystemCancelsEndsAsAReleaseWhereTheFingerWas) {
     settle(0.3);
     expectAt(card, c.high ? gap()->position() : home);
     EXPECT_EQ(card->zOrder(), c.high ? 1 : 0);
-    EXPECT_EQ(okPulses(), c.high);
+    EXPECT_EQ(okPulses(game), c.high);
   }
 }
 
@@ -214,7 +192,7 @@ TEST_F(MissedSignTest, ACardStillMovingOrScalingCannotBePickedUp) {
     dragCard(card, gap()->position());
     settle(0.3);
     expectAt(card, home);
-    EXPECT_FALSE(okPulses());
+    EXPECT_FALSE(okPulses(game));
   }
 }
 
@@ -248,7 +226,7 @@ TEST_F(MissedSignTest, TapsSpeakNumbersAndSignsButNotTheQuestionMark) {
 TEST_F(MissedSignTest, TheRightSignIsPraisedAndTheNextGameDropsInAndSpeaksAfterLanding) {
   const float H = host->contentSize().height;
   dragIntoGap(rightCard());
-  pressOK();
+  pressOK(game);
   EXPECT_TRUE(heard("phrases/correct/"));
   engine::RefPtr<AbstractMiniGame> old(game);
   settle(0.2);
@@ -273,14 +251,14 @@ TEST_F(MissedSignTest, TheRightSignIsPraisedAndTheNextGameDropsInAndSpeaksAfterL
 
 TEST_F(MissedSignTest, AWrongSignIsEncouragedAndTheTaskStays) {
   SignCard* card = wrongCard();
-  const float restScale = okButton()->scale();
+  const float restScale = okButton(game)->scale();
   dragIntoGap(card);
-  ASSERT_TRUE(okPulses());
+  ASSERT_TRUE(okPulses(game));
   settle(0.1);  // mid pulse
-  pressOK();
+  pressOK(game);
   EXPECT_TRUE(heard("phrases/wrong/"));
-  EXPECT_FALSE(okPulses());
-  EXPECT_FLOAT_EQ(okButton()->scale(), restScale);
+  EXPECT_FALSE(okPulses(game));
+  EXPECT_FLOAT_EQ(okButton(game)->scale(), restScale);
   settle(1.0);
   EXPECT_EQ(host->getCurrentGame(), game);
   expectAt(card, gap()->position());
@@ -288,7 +266,7 @@ TEST_F(MissedSignTest, AWrongSignIsEncouragedAndTheTaskStays) {
 
 TEST_F(MissedSignTest, OKWithAnEmptyGapMakesTheQuestionMarkPulse) {
   const float scale = gap()->scale();
-  pressOK();
+  pressOK(game);
   EXPECT_GT(gap()->runningActionCount(), 0);
   EXPECT_FALSE(heardAnyPlay());
   settle(0.9 + 0.1);  // three pulses of 0.3 s
@@ -317,16 +295,13 @@ TEST_F(MissedSignTest, ACardHeldWhileTheGameFliesOutIsLetGoSilently) {
 }
 
 // A broken installation: no pictures, fonts or sounds at all.
-using MissedSignWithoutAssetsTest = test_support::GameTest;
+using MissedSignWithoutAssetsTest = test_support::MiniGameTest;
 
 TEST_F(MissedSignWithoutAssetsTest, TheTaskIsStillLaidOutAndPlaysSilently) {
   ASSERT_TRUE(launch());
   test_support::TemporaryAssetRoot empty;
   LocalizationManager::forgetLoadedTable();
-  GameMapLayer* host = GameMapLayer::createWithGame(MissedSign::create());
-  show(host);
-  settle(1.1);
-  auto* game = dynamic_cast<MissedSign*>(host->getCurrentGame());
+  auto* game = dynamic_cast<MissedSign*>(land(MissedSign::create()));
   ASSERT_NE(game, nullptr);
   const engine::Size layer = game->contentSize();
   int taskCards = 0, answerCards = 0;

@@ -454,21 +454,17 @@ TEST_F(MoveItemsTest, EachSceneSaysAndWritesWhereTheItemsGo) {
 
 // Each scene in both sets, completed by dragging every item into its container.
 TEST_F(MoveItemsTest, EverySceneIsCompletedByDraggingTheItemsInBothSets) {
-  struct Screen {
-    const char* set;
-    int width, height;
-  };
   const std::pair<Scene, const char*> scenes[] = {
       {Scene::AppleTrees, "apple_trees"}, {Scene::Shelves, "shelves"}, {Scene::Aquariums, "aquariums"}};
-  for (const Screen& screen : {Screen{"medium", 1280, 768}, Screen{"small", 800, 480}}) {
+  for (const test_support::PictureSet& screen : test_support::kPictureSets) {
     for (const auto& [scene, name] : scenes) {
-      SCOPED_TRACE(std::string(screen.set) + " " + name);
+      SCOPED_TRACE(std::string(screen.name) + " " + name);
       game = nullptr;
       start(scene, 6, 4, screen.width, screen.height);
       for (size_t i = 0; i < itemCount(); ++i) dropInto(item(i), i < 6 ? game->getZoneOne() : game->getZoneTwo());
       settleItems();
       EXPECT_TRUE(okPulses(game));
-      keepShot(std::string("move_items_") + screen.set + "_" + name);
+      keepShot(std::string("move_items_") + screen.name + "_" + name);
       pressOK(game);
       EXPECT_EQ(rightAnswers, 1);
     }

@@ -27,15 +27,7 @@ struct WrongCase {
   std::function<void(MiniGameTest&, AbstractMiniGame*, engine::HeadlessRunner&)> answerWrongly;
 };
 
-class WrongAnswerHeardOut : public MiniGameTest, public ::testing::WithParamInterface<WrongCase> {
- protected:
-  int wrongPhrasesStarted() const {
-    int started = 0;
-    for (const std::string& line : test_support::soundLog())
-      if (line.rfind("play ", 0) == 0 && line.find("phrases/wrong/") != std::string::npos) ++started;
-    return started;
-  }
-};
+class WrongAnswerHeardOut : public MiniGameTest, public ::testing::WithParamInterface<WrongCase> {};
 
 bool signInTheGap(AbstractMiniGame* game) {
   const engine::Vec2 sign = test_support::find<SignCard>(MissedSign::kOtherAnswerTag, game)->position();
@@ -69,7 +61,7 @@ TEST_P(WrongAnswerHeardOut, QuickPressesStartOnePhraseAndALaterPressAnother) {
   pressOK(game);
   runner->advance(0.1);
   pressOK(game);
-  EXPECT_EQ(wrongPhrasesStarted(), 1);
+  EXPECT_EQ(timesHeard("phrases/wrong/"), 1);
   EXPECT_EQ(test_support::soundLog().back().rfind("play ", 0), 0u) << "the phrase was cut";
   EXPECT_EQ(host->getCurrentGame(), game);
 
@@ -77,7 +69,7 @@ TEST_P(WrongAnswerHeardOut, QuickPressesStartOnePhraseAndALaterPressAnother) {
   runner->advance(5);
   GetParam().answerWrongly(*this, game, *runner);
   pressOK(game);
-  EXPECT_EQ(wrongPhrasesStarted(), 2);
+  EXPECT_EQ(timesHeard("phrases/wrong/"), 2);
   EXPECT_EQ(rightAnswers, 0);
 }
 
