@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer; the asset check regenerates
 # the asset tree into a temporary folder and compares it with the committed one.
 # Then runs every fuzzer briefly (clang), builds the browser page and plays it in
-# headless chromium (tests/web), and builds the Debian package and checks it with lintian.
+# headless chromium (tests/web), and builds the Debian packages (the program, its data and its
+# debug symbols) and checks each with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/run-logged.sh
@@ -39,6 +40,6 @@ grep -E 'tests passed|tests failed' build-asan/logs/test.log
 
 scripts/fuzz.sh --runs 10000 --jobs "$jobs"
 
-run_logged "Packaging" build/logs/package.log bash -c "cd build && rm -f count-along_*.deb && cpack -G DEB"
-run_logged "Checking the package" build/logs/lintian.log bash -c "lintian --fail-on error build/count-along_*.deb"
-echo "All tests passed; package: $(ls build/count-along_*.deb)"
+run_logged "Packaging" build/logs/package.log bash -c "cd build && rm -f count-along*.deb count-along*.ddeb && cpack -G DEB"
+run_logged "Checking the packages" build/logs/lintian.log bash -c "lintian --fail-on error,warning build/count-along*.deb build/count-along*.ddeb"
+echo "All tests passed; packages: $(cd build && echo count-along*.deb count-along*.ddeb)"

@@ -26,7 +26,8 @@ for f in bin/count-along \
          share/icons/hicolor/512x512/apps/count-along.png \
          share/man/man6/count-along.6.gz \
          share/count-along/screenshots/menu.png share/count-along/screenshots/game.png \
-         share/doc/count-along/copyright share/doc/count-along/changelog.gz share/doc/count-along/README; do
+         share/doc/count-along/copyright share/doc/count-along/changelog.gz share/doc/count-along/README \
+         share/doc/count-along-data/copyright share/doc/count-along-data/changelog.gz; do
   [ -s "$root/$f" ] || fail "not installed: $f"
 done
 
