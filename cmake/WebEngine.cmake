@@ -3,14 +3,15 @@
 # sound device, HTTP client and page view.
 
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/src/*.cpp)
-foreach(desktop_only DesktopPlatform DesktopAudio CurlHttpClient WebKitShower BrowserShower MixerAudioChannel
+foreach(desktop_only DesktopPlatform DesktopAudio DesktopPictures CurlHttpClient WebKitShower BrowserShower MixerAudioChannel
         BackgroundDeviceChannel RendererChoice)
   list(FILTER ENGINE_SOURCES EXCLUDE REGEX ".*/engine/src/platform/${desktop_only}\\.cpp$")
 endforeach()
 add_library(engine STATIC ${ENGINE_SOURCES})
 count_along_target(engine)
 target_include_directories(engine PUBLIC engine/include PRIVATE engine/src)
-# The game's pictures are PNG; a downloaded JPEG icon is not shown in the browser.
+# The game's pictures are PNG; a downloaded JPEG icon is decoded by the browser itself
+# (engine/src/platform/browser/BrowserPictures.cpp).
 set(WEB_PORT_FLAGS -sUSE_SDL=2 -sUSE_SDL_IMAGE=2 "-sSDL2_IMAGE_FORMATS=[\"png\"]")
 target_compile_options(engine PRIVATE ${WEB_PORT_FLAGS})
 target_link_options(engine PUBLIC ${WEB_PORT_FLAGS})

@@ -120,8 +120,13 @@ void AppsShelf::dropIconRequest() {
 void AppsShelf::saveImageFromDisk(engine::HttpClient*, const engine::HttpResponse* response) {
   if (!response || !response->succeeded || !canAct()) return;
   const std::string path = engine::FileSystem::shared().writableFolder() + kIconTag;
-  if (!engine::savePictureAsRgb(response->body, path)) return;
-  createMoreGamesButtonWithPath(path);
+  // Where the platform decodes the picture (a JPEG in the browser) it comes in a later
+  // frame: by then the shelf may have gone or the language changed.
+  engine::RefPtr<AppsShelf> self(this);
+  const Local asked = Settings::getCurrentLocal();
+  engine::savePictureAsRgb(response->body, path, [self, path, asked](bool saved) {
+    if (saved && asked == Settings::getCurrentLocal()) self->createMoreGamesButtonWithPath(path);
+  });
 }
 
 void AppsShelf::createMoreGamesButtonWithPath(const std::string& path) {

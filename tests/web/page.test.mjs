@@ -44,19 +44,29 @@ test('the page loads with no console error, shows the splash, then the menu', as
   await context.close();
 });
 
-test('the menu looks as the desktop draws it at the same size', async () => {
-  const size = [1280, 768];
-  const desktop = runHeadless(['4 shot {work}/menu.png', '4.1 quit'], ['menu.png'], { size }).files['menu.png'];
-  const context = await newContext(browser, { width: size[0], height: size[1] });
-  const view = await openPage(context);
-  await view.page.goto(site.url);
-  await waitForHook(view.page);
-  const menu = await waitForClass(view.page, 'MenuLayer');
-  assert.deepEqual(menu.visibleSize, size);
-  find(menu, (n) => n.picture === 'menu/main_button_1.png');
-  await view.page.waitForTimeout(1500);  // the buttons have landed
-  const shot = await view.page.screenshot();
-  const share = differingShare(desktop, shot);
-  assert.ok(share < 0.03, `${(share * 100).toFixed(1)} % of the pixels differ from the desktop's shot`);
-  await context.close();
-});
+// At 800 x 480 (the small set) the browser draws some pictures half a pixel off the
+// desktop's, and its linear filtering softens their edges (3.4 % of the pixels): there the
+// shots are compared as averages of 4 x 4 squares, which softness leaves alike (0.03 %)
+// and the smallest missing picture, the language button, does not (3.2 %).
+const SHOTS = [
+  { size: [1280, 768], block: 1, most: 0.03 },
+  { size: [800, 480], block: 4, most: 0.01 },
+];
+
+for (const { size, block, most } of SHOTS) {
+  test(`the menu looks as the desktop draws it at ${size.join('x')}`, async () => {
+    const desktop = runHeadless(['4 shot {work}/menu.png', '4.1 quit'], ['menu.png'], { size }).files['menu.png'];
+    const context = await newContext(browser, { width: size[0], height: size[1] });
+    const view = await openPage(context);
+    await view.page.goto(site.url);
+    await waitForHook(view.page);
+    const menu = await waitForClass(view.page, 'MenuLayer');
+    assert.deepEqual(menu.visibleSize, size);
+    find(menu, (n) => n.picture === 'menu/main_button_1.png');
+    await view.page.waitForTimeout(1500);  // the buttons have landed
+    const shot = await view.page.screenshot();
+    const share = differingShare(desktop, shot, { block });
+    assert.ok(share < most, `${(share * 100).toFixed(1)} % of the pixels differ from the desktop's shot`);
+    await context.close();
+  });
+}

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,13 @@ namespace engine {
 // names a format not allowed or a size over maxSide, or the bytes do not decode to it.
 SDL_Surface* decodeCheckedBytes(std::string_view bytes, unsigned allowedFormats, int maxSide);
 SDL_Surface* decodeCheckedFile(const std::string& fullPath, unsigned allowedFormats, int maxSide);
+
+// The same for a program that cannot wait for every decoder: done gets the picture (owned
+// by done) or null. On the desktop, and for what the header check refuses, done runs before
+// this returns; in the browser a JPEG is decoded by the browser itself and done runs in a
+// later frame (engine/src/platform/browser/BrowserPictures.cpp).
+void decodeCheckedBytesThen(std::string bytes, unsigned allowedFormats, int maxSide,
+                            std::function<void(SDL_Surface*)> done);
 
 // A texture with one reference owned by the caller, or null when the file is missing
 // or not an acceptable picture. relativePath is what the texture reports as its path.

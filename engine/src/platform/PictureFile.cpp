@@ -44,11 +44,8 @@ std::string writeNewPng(SDL_Surface* picture, const std::string& fullPath) {
   return temporary;
 }
 
-}  // namespace
-
-bool savePictureAsRgb(const std::string& bytes, const std::string& fullPath) {
-  if (fullPath.empty()) return false;
-  SDL_Surface* decoded = decodeCheckedBytes(bytes, kDownloadedPictureFormats, kMaxDownloadedPictureSide);
+// Writes the decoded picture (freed here) as RGB, as savePictureAsRgb says.
+bool saveDecodedAsRgb(SDL_Surface* decoded, const std::string& fullPath) {
   if (!decoded) return false;
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB24, 0);
   SDL_FreeSurface(decoded);
@@ -64,6 +61,24 @@ bool savePictureAsRgb(const std::string& bytes, const std::string& fullPath) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool savePictureAsRgb(const std::string& bytes, const std::string& fullPath) {
+  if (fullPath.empty()) return false;
+  return saveDecodedAsRgb(decodeCheckedBytes(bytes, kDownloadedPictureFormats, kMaxDownloadedPictureSide), fullPath);
+}
+
+void savePictureAsRgb(std::string bytes, std::string fullPath, std::function<void(bool saved)> done) {
+  if (fullPath.empty()) {
+    done(false);
+    return;
+  }
+  decodeCheckedBytesThen(std::move(bytes), kDownloadedPictureFormats, kMaxDownloadedPictureSide,
+                         [fullPath = std::move(fullPath), done = std::move(done)](SDL_Surface* decoded) {
+                           done(saveDecodedAsRgb(decoded, fullPath));
+                         });
 }
 
 }  // namespace engine

@@ -34,6 +34,7 @@
 #include "platform/TextureNative.h"
 #include "platform/browser/BrowserAssets.h"
 #include "platform/browser/BrowserPageShower.h"
+#include "platform/browser/BrowserPictures.h"
 
 namespace engine {
 
@@ -88,6 +89,10 @@ class BrowserPlatform {
   explicit BrowserPlatform(Application& application) : application_(application) {}
   void begin();
   void back() { key(Key::Back); }
+  void wakeUp() {
+    wake();
+    requestFrame();
+  }
   void resize();
   void key(Key key);
   void fullScreen() { emscripten_request_fullscreen(kCanvas, 1); }
@@ -111,6 +116,12 @@ class BrowserPlatform {
   // Once the canvas's size has rested, the game is laid out again for its shape.
   void relayOutIfSettled(double now);
   void setBackground(bool background);
+  // Where the laid-out screen sits on the canvas: device pixels to a CSS pixel, the screen's
+  // scale and its corner, in device pixels.
+  struct Letterbox {
+    double ratio, scale, left, top;
+  };
+  Letterbox letterbox() const;
   // Page CSS pixels from the canvas's corner to the surface's pixels, and screen back to page.
   Vec2 toSurface(double cssX, double cssY) const;
   Rect toPage(const Rect& screen) const;
@@ -240,10 +251,7 @@ void BrowserPlatform::started() {
     if (!folder.empty()) folders.insert(folder);
   }
   // Their arrival wakes the loop: pictures put off for decoding ahead can be decoded now.
-  bringFoldersInBackground(std::vector<std::string>(folders.begin(), folders.end()), [this] {
-    wake();
-    requestFrame();
-  });
+  bringFoldersInBackground(std::vector<std::string>(folders.begin(), folders.end()), [this] { wakeUp(); });
   js_trapBack();
   last_ = emscripten_get_now() / 1000.0;
   owed_ = 0;
@@ -289,6 +297,7 @@ void BrowserPlatform::frame() {
   if (!running_) return;
   const double started = emscripten_get_now();
   wake();
+  deliverDecodedPictures();
   Director& director = Director::shared();
   const double now = started / 1000.0;
   owed_ += now - last_;
@@ -325,10 +334,7 @@ void BrowserPlatform::frame() {
   // Files a screen looked up that had not come yet (the next screen of the section, a
   // picture of the other language) are asked for now.
   std::vector<std::string> wanted = takeWantedAssets();
-  if (!wanted.empty()) bringAssets(wanted, [this] {
-    wake();
-    requestFrame();
-  });
+  if (!wanted.empty()) bringAssets(wanted, [this] { wakeUp(); });
   // Pictures to be decoded ahead take what the frame leaves.
   while (emscripten_get_now() - started < kDecodeAheadBudgetMs && decodeOnePictureAhead()) {
   }
@@ -412,28 +418,28 @@ void BrowserPlatform::setBackground(bool background) {
   requestFrame();
 }
 
-Vec2 BrowserPlatform::toSurface(double cssX, double cssY) const {
+BrowserPlatform::Letterbox BrowserPlatform::letterbox() const {
   int outWidth = 0, outHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-  const double ratio = cssWidth > 0 ? outWidth / cssWidth : 1;
   const double scale = std::min(static_cast<double>(outWidth) / width_, static_cast<double>(outHeight) / height_);
-  const double left = (outWidth - width_ * scale) / 2, top = (outHeight - height_ * scale) / 2;
-  return Vec2(static_cast<float>((cssX * ratio - left) / scale), static_cast<float>((cssY * ratio - top) / scale));
+  return Letterbox{cssWidth > 0 ? outWidth / cssWidth : 1, scale, (outWidth - width_ * scale) / 2,
+                   (outHeight - height_ * scale) / 2};
+}
+
+Vec2 BrowserPlatform::toSurface(double cssX, double cssY) const {
+  const Letterbox box = letterbox();
+  return Vec2(static_cast<float>((cssX * box.ratio - box.left) / box.scale),
+              static_cast<float>((cssY * box.ratio - box.top) / box.scale));
 }
 
 Rect BrowserPlatform::toPage(const Rect& screen) const {
-  int outWidth = 0, outHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
-  double cssWidth = 0, cssHeight = 0;
-  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-  const double ratio = cssWidth > 0 ? outWidth / cssWidth : 1;
-  const double scale = std::min(static_cast<double>(outWidth) / width_, static_cast<double>(outHeight) / height_);
-  const double left = (outWidth - width_ * scale) / 2, top = (outHeight - height_ * scale) / 2;
-  return Rect(static_cast<float>((screen.origin.x * scale + left) / ratio),
-              static_cast<float>((screen.origin.y * scale + top) / ratio),
-              static_cast<float>(screen.size.width * scale / ratio), static_cast<float>(screen.size.height * scale / ratio));
+  const Letterbox box = letterbox();
+  return Rect(static_cast<float>((screen.origin.x * box.scale + box.left) / box.ratio),
+              static_cast<float>((screen.origin.y * box.scale + box.top) / box.ratio),
+              static_cast<float>(screen.size.width * box.scale / box.ratio),
+              static_cast<float>(screen.size.height * box.scale / box.ratio));
 }
 
 EM_BOOL BrowserPlatform::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
@@ -522,6 +528,10 @@ int runBrowser(Application& application) {
   thePlatform->begin();
   emscripten_exit_with_live_runtime();
   return 0;
+}
+
+void wakeBrowserLoop() {
+  if (thePlatform) thePlatform->wakeUp();
 }
 
 }  // namespace engine

@@ -10,4 +10,8 @@ class Application;
 // the frame loop to the browser. Does not return while the page lives.
 int runBrowser(Application& application);
 
+// Something the frame loop hands on came from outside it (a download's answer, a picture
+// the browser decoded): the loop, at rest or not, runs a frame soon.
+void wakeBrowserLoop();
+
 }  // namespace engine

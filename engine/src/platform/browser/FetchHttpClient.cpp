@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/HttpClient.h"
+#include "platform/browser/BrowserPlatform.h"
 
 namespace engine {
 
@@ -108,6 +109,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void engineHttpFinished(long id, int status, cha
     request.response.status = status;
     request.response.succeeded = status >= 200 && status < 300 && body;
     if (request.response.succeeded) request.response.body.assign(body, static_cast<size_t>(size));
+    engine::wakeBrowserLoop();  // a menu at rest draws nothing until something wakes it
   }
   std::free(body);
 }

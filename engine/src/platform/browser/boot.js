@@ -327,4 +327,29 @@
     }
   };
 
+  // ---- pictures ----
+  // The program has read the header (the format, a size within its cap) before it asks;
+  // the pixels go back unpremultiplied and uncorrected, as its own decoders give them,
+  // and it checks their size again.
+  Module.enginePictures = {
+    decode: function (id, bytes, type) {
+      var options = {premultiplyAlpha: 'none', colorSpaceConversion: 'none'};
+      Promise.resolve().then(function () {
+        return createImageBitmap(new Blob([bytes], {type: type}), options);
+      }).then(function (bitmap) {
+        var w = bitmap.width, h = bitmap.height;
+        var canvas = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(w, h) : document.createElement('canvas');
+        canvas.width = w;
+        canvas.height = h;
+        var context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        bitmap.close();
+        var pixels = context.getImageData(0, 0, w, h).data;
+        var pointer = _malloc(Math.max(1, pixels.length));
+        if (pointer) HEAPU8.set(pixels, pointer);
+        Module['_enginePictureDecoded'](id, pointer, w, h);
+      }).catch(function () { Module['_enginePictureDecoded'](id, 0, 0, 0); });
+    }
+  };
+
 })();
