@@ -46,8 +46,12 @@ void LocalizationManager::parseText(std::string text) {
   size_t end = text.rfind('}');
   text = end == std::string::npos ? std::string() : text.substr(0, end + 1);
   // Iterative: a table nested deeper than the call stack must not crash the start.
-  document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-  if (document.HasParseError() || !document.IsObject()) document.SetObject();
+  // Read into a document of its own: a document's allocator only grows, so parsing into
+  // the old one would keep every earlier table's memory for as long as the manager lives.
+  rapidjson::Document table;
+  table.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+  if (table.HasParseError() || !table.IsObject()) table.SetObject();
+  document.Swap(table);
 }
 
 std::string LocalizationManager::getStringForKey(const std::string& key) const {
