@@ -24,7 +24,7 @@ bool parseNumber(const std::string& word, double& value) {
   return end == word.c_str() + word.size() && std::isfinite(value);
 }
 
-// back, a digit 0 to 9, backspace or enter.
+// back, a digit 0 to 9, backspace, enter or mute.
 bool parseKey(const std::string& word, Key& key) {
   if (word.size() == 1 && word[0] >= '0' && word[0] <= '9') {
     key = keyOfDigit(word[0] - '0');

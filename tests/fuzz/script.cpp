@@ -35,6 +35,7 @@ std::string keyName(engine::Key key) {
   if (key == engine::Key::Back) return "back";
   if (key == engine::Key::Backspace) return "backspace";
   if (key == engine::Key::Enter) return "enter";
+  if (key == engine::Key::Mute) return "mute";
   const int digit = engine::digitOfKey(key);
   return digit >= 0 ? std::string(1, static_cast<char>('0' + digit)) : "?";
 }
