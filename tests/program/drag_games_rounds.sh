@@ -3,34 +3,21 @@
 # program with drags, in both languages on three screens: first a wrong answer (a drawing
 # left unfinished, every item in one container), which is encouraged while the task stays on
 # screen (the items gone home), then the right one, which is praised before the next task is
-# spoken. Each run reads the task from a
-# tree dump and plays it in a second run from the same start of the clock; the digit is
-# traced inside its own picture's outline, row by row, as a finger colouring it in would.
-# With COUNT_ALONG_SHOTS naming a folder, the shots of every step are kept there.
+# spoken. Each run reads the task from a tree dump and plays it in a second run from the
+# same start of the clock (tests/program/game_rounds.py); the digit is traced inside its own
+# picture's outline, row by row, as a finger colouring it in would. With COUNT_ALONG_SHOTS
+# naming a folder, the shots of every step are kept there.
 # Usage: drag_games_rounds.sh <count-along> <source root>
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 PYTHONPATH="$(dirname "$0")" exec /usr/bin/python3 - "$1" "$2" "$work" <<'PY'
-import os, shutil, struct, subprocess, sys
+import os, sys
 from PIL import Image
-from scene_tree import point, read as nodes, text
+from game_rounds import Rounds, ok_button
+from scene_tree import point, text
 
 program, root, work = sys.argv[1:4]
-keep = os.environ.get("COUNT_ALONG_SHOTS", "")
-SCREENS = ((800, 480), (1280, 768), (1800, 768))
-LANDED = 5.8  # the game has dropped in and spoken its task
-
-
-def run(lines, tag, lang, epoch, size):
-    script = os.path.join(work, tag + ".script")
-    with open(script, "w") as f:
-        f.write("\n".join(lines) + "\n")
-    log = os.path.join(work, tag + ".log")
-    subprocess.run([program, "--headless", "--size", "%dx%d" % size, "--lang", lang, "--epoch", str(epoch),
-                    "--script", script, "--sound-log", log],
-                   check=True, env=dict(os.environ, XDG_DATA_HOME=os.path.join(work, "data")))
-    return [line.split()[2] for line in open(log) if line.split()[1] == "play"]
 
 
 def at(size, x, y):
@@ -48,17 +35,13 @@ def drag(t, a, b, seconds=0.3):
     return "%.2f drag %s %s %.2f" % (t, a, b, seconds)
 
 
-def ok_button(size, found):
-    return [point(size, n["box"]) for n in found if n.get("picture") == "games/btn_ok_icon.png"][0]
-
-
 def same_nodes(before, after, cls, picture):
     """The task is still on screen: the node of class cls showing the same picture is there."""
     shown = lambda found: [n.get("picture") for n in found if n["class"] == cls and n.get("picture", "").startswith(picture)]
     return [] if shown(before) and shown(before) == shown(after) else ["the task left after a wrong answer"]
 
 
-def connect_dots(size, found, t):
+def connect_dots(size, found, t, task):
     """Dot 1 to dot 3, OK too early; then on from dot 3 to the last dot, and OK."""
     dots = sorted((int(text(n)), at(size, *anchor_point(n))) for n in found if n["class"] == "ConnectDotsPoint")
     assert [n for n, _ in dots] == list(range(1, len(dots) + 1)), dots
@@ -99,7 +82,7 @@ def digit_strokes(size, card):
     return strokes
 
 
-def trace_digit(size, found, t):
+def trace_digit(size, found, t, task):
     """The upper rows of the digit only, OK too early; then the rest of the digit, and OK."""
     card = [n for n in found if n["class"] == "DrawDigitCard"][0]
     strokes = digit_strokes(size, card)
@@ -125,7 +108,7 @@ def items_home(before, after):
     return [] if places(before) == places(after) else ["the items are not back home: %s" % places(after)]
 
 
-def move_items(size, found, t):
+def move_items(size, found, t, task):
     """Every item into the first container, OK; then each container's number of items, and OK."""
     zones = sorted((n for n in found if n["class"] == "ItemsSpriteZone"), key=lambda n: n["box"][0])
     numbers = [n for n in found if n["class"] == "Label" and text(n).isdigit()]
@@ -157,64 +140,8 @@ def move_items(size, found, t):
     return steps, t + 0.2, lambda wrong: items_home(found, wrong)
 
 
-GAMES = {"ConnectDotsGame": ("connect_dots", connect_dots), "DrawDigitGame": ("trace_digit", trace_digit),
-         "MoveItems": ("move_items", move_items)}
-
-failures = []
-run(["3.5 tree %s/menu.json" % work, "3.6 quit"], "menu", "en", 1700000000, (1280, 768))
-size, found = nodes(os.path.join(work, "menu.json"))
-games_button = [point(size, n["box"]) for n in found if n.get("picture") == "menu/main_button_3.png"][0]
-START = ["3.5 tap " + games_button]
-
-# The rotation is random: find a start of the clock whose first game is each of ours.
-epochs = {}
-for epoch in range(1700000000, 1700000200):
-    run(START + ["%.2f tree %s/first.json" % (LANDED, work), "%.2f quit" % (LANDED + 0.1)], "first", "en", epoch,
-        (1280, 768))
-    classes = {n["class"] for n in nodes(os.path.join(work, "first.json"))[1]}
-    for game in GAMES:
-        if game in classes and game not in epochs:
-            epochs[game] = epoch
-    if len(epochs) == len(GAMES):
-        break
-for game in GAMES:
-    if game not in epochs:
-        failures.append("no start of the clock begins with %s" % game)
-
-for game, epoch in sorted(epochs.items()):
-    name, plan = GAMES[game]
-    for screen in SCREENS:
-        for lang in ("en", "ru"):
-            label = "%s %dx%d %s" % (name, screen[0], screen[1], lang)
-            shot = os.path.join(work, "%s_%dx%d_%s" % (name, screen[0], screen[1], lang))
-            run(START + ["%.2f tree %s/task.json" % (LANDED, work), "%.2f shot %s_1_task.png" % (LANDED, shot),
-                         "%.2f quit" % (LANDED + 0.1)], "task", lang, epoch, screen)
-            size, found = nodes(os.path.join(work, "task.json"))
-            if not any(n["class"] == game for n in found):
-                failures.append("%s: the first game is another one at this size" % label)
-                continue
-            steps, end, still_the_task = plan(size, found, LANDED + 0.2)
-            steps = [s.replace("{shot}", shot).replace("{work}", work) for s in steps]
-            plays = run(START + steps + ["%.2f quit" % (end + 5)], "round", lang, epoch, screen)
-            heard = [("task" if p.startswith("sounds/%s/games/" % lang) else "praise" if "/phrases/correct/" in p
-                      else "encouragement" if "/phrases/wrong/" in p else None) for p in plays]
-            heard = [h for h in heard if h]
-            if heard != ["task", "encouragement", "praise", "task"]:
-                failures.append("%s: heard %s" % (label, plays))
-            wrong = nodes(os.path.join(work, "wrong.json"))[1]
-            if not any(n["class"] == game for n in wrong):
-                failures.append("%s: the game left after a wrong answer" % label)
-            failures += ["%s: %s" % (label, f) for f in still_the_task(wrong)]
-            for png in sorted(f for f in os.listdir(work) if f.startswith(os.path.basename(shot)) and f.endswith(".png")):
-                data = open(os.path.join(work, png), "rb").read()
-                if data[:8] != b"\x89PNG\r\n\x1a\n" or struct.unpack(">II", data[16:24]) != screen:
-                    failures.append("%s: %s is not a %dx%d PNG" % (label, png, screen[0], screen[1]))
-                if keep:
-                    shutil.copy(os.path.join(work, png), keep)
-            print("%-28s played with drags to a wrong and then a right answer" % label)
-
-if failures:
-    print("\n".join("FAIL: " + f for f in failures))
-    sys.exit(1)
-print("connect the dots, trace the digit and move the items play through on every screen in both languages")
+rounds = Rounds(program, work)
+rounds.play({"ConnectDotsGame": ("connect_dots", connect_dots), "DrawDigitGame": ("trace_digit", trace_digit),
+             "MoveItems": ("move_items", move_items)})
+rounds.finish("connect the dots, trace the digit and move the items play through on every screen in both languages")
 PY
