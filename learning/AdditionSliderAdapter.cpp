@@ -8,10 +8,8 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "learning/AdditionScript.h"
 #include "learning/LayerWithOnClickHandler.h"
 #include "learning/OnClickHandler.h"
-#include "learning/OnScriptStopHandler.h"
 
 namespace {
 
@@ -42,20 +40,14 @@ bool isBusy(const engine::Node* node) { return node && node->runningActionCount(
 }  // namespace
 
 AdditionSliderAdapter::AdditionSliderAdapter()
-    : visibleSize(engine::Director::shared().visibleSize()), element(Utils::getRandomElement()) {
-  notifySelectionChanged = notifySelectionChanging = notifyLoaded = true;
-}
-
-AdditionSliderAdapter::~AdditionSliderAdapter() { discardScript(); }
+    : visibleSize(engine::Director::shared().visibleSize()), element(Utils::getRandomElement()) {}
 
 void AdditionSliderAdapter::fill(LayerWithOnClickHandler* layer, int) {
   fillExample(layer, ExampleDraw::addition(), {"+", "signs/plus.mp3"});
 }
 
 void AdditionSliderAdapter::fillExample(LayerWithOnClickHandler* layer, const Example& example, const SignInfo& sign) {
-  discardScript();  // one a slide; an earlier one that never ran must not be leaked
-  script = AdditionScript::create();
-  if (script) script->setOnScriptStopHandler(OnScriptStopHandler::create([this] { script = nullptr; }));
+  beginReading();
   createLayerBasics(layer, example.first, example.second, example.result, sign);
   createLayerForNumber(layer, example.first, 0);
   createLayerForNumber(layer, example.second, 1);
@@ -65,6 +57,7 @@ void AdditionSliderAdapter::fillExample(LayerWithOnClickHandler* layer, const Ex
 void AdditionSliderAdapter::createLayerBasics(LayerWithOnClickHandler* layer, int first, int second, int result,
                                               SignInfo sign) {
   const float W = visibleSize.width, H = visibleSize.height;
+  AdditionScript* script = reading();
   struct SignLabel {
     std::string text, sound;
     float x, y;
@@ -143,6 +136,7 @@ void AdditionSliderAdapter::createLayerForNumber(LayerWithOnClickHandler* layer,
 }
 
 void AdditionSliderAdapter::addNodeToScript(int column, int value, engine::Node* node) {
+  AdditionScript* script = reading();
   if (!script) return;
   switch (column) {
     case 0: script->addFirst(node), script->setFirstItemsSound(value); break;
@@ -159,7 +153,7 @@ void AdditionSliderAdapter::addNodeToScript(int column, int value, engine::Node*
 
 OnClickHandler* AdditionSliderAdapter::createClickHandlerForSign(const std::string& soundPath) {
   return OnClickHandler::create([this, soundPath](engine::Node* tapped) {
-    stopScript();
+    stopReading();
     if (isBusy(tapped)) return;
     Utils::playSound(soundPath);
     tapped->runAction(getAnimation());
@@ -173,31 +167,13 @@ OnClickHandler* AdditionSliderAdapter::createClickHandlerForNumber(int number) {
 OnClickHandler* AdditionSliderAdapter::createClickHandlerForZone(int value, engine::Node* first, engine::Node* second) {
   // The zone's blocks are children of the same slide layer, which outlives the handler.
   return OnClickHandler::create([this, value, first, second](engine::Node*) {
-    stopScript();
+    stopReading();
     if (!first || isBusy(first)) return;
     Utils::playSound(AdditionScript::getSoundNameFromNumber(value));
     first->runAction(getAnimation());
     if (second) second->runAction(getAnimation());
   });
 }
-
-void AdditionSliderAdapter::stopScript() {
-  if (script && script->isRunning()) script->stop();
-}
-
-void AdditionSliderAdapter::discardScript() {
-  if (script) script->stop();
-}
-
-void AdditionSliderAdapter::loaded(SliderEventArgs*) {
-  if (script) script->run();
-}
-
-void AdditionSliderAdapter::selectionChanged(SliderSelectionChangedEventArgs*) {
-  if (script) script->run();
-}
-
-void AdditionSliderAdapter::selectionChanging(SliderSelectionChangingEventArgs*) { stopScript(); }
 
 engine::Label* AdditionSliderAdapter::getBMLabel(engine::Vec2 position, const std::string& text) {
   engine::Label* label = engine::Label::create(kFont, text, engine::TextAlignment::Left);

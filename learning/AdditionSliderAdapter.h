@@ -8,9 +8,10 @@
 
 #include "core/Utils.h"
 #include "engine/Geometry.h"
+#include "learning/AdditionScript.h"
 #include "learning/ExampleDraw.h"
+#include "learning/ReadAloudSliderAdapter.h"
 #include "learning/SignInfo.h"
-#include "learning/SliderAdapter.h"
 
 namespace engine {
 class Action;
@@ -19,18 +20,13 @@ class Node;
 class Sprite;
 }  // namespace engine
 
-class AdditionScript;
 class OnClickHandler;
 
-class AdditionSliderAdapter : public SliderAdapter {
+class AdditionSliderAdapter : public ReadAloudSliderAdapter<AdditionScript> {
  public:
   AdditionSliderAdapter();
-  ~AdditionSliderAdapter() override;  // ends the reading first
 
   void fill(LayerWithOnClickHandler* layer, int index) override;  // index is not used
-  void loaded(SliderEventArgs* args) override;
-  void selectionChanged(SliderSelectionChangedEventArgs* args) override;
-  void selectionChanging(SliderSelectionChangingEventArgs* args) override;
 
   // The signs, total bars and number labels of first (sign) second = result.
   void createLayerBasics(LayerWithOnClickHandler* layer, int first, int second, int result, SignInfo sign);
@@ -40,7 +36,6 @@ class AdditionSliderAdapter : public SliderAdapter {
   void addNodeToScript(int column, int value, engine::Node* node, engine::Node* node2);
   OnClickHandler* createClickHandlerForSign(const std::string& soundPath);
   OnClickHandler* createClickHandlerForNumber(int number);
-  void stopScript();  // ends the reading of the example, if it is being read
 
   engine::Label* getBMLabel(engine::Vec2 position, const std::string& text);
   engine::Sprite* getTotalSprite(engine::Vec2 position);
@@ -56,12 +51,9 @@ class AdditionSliderAdapter : public SliderAdapter {
 
   engine::Size visibleSize;  // read at construction
   tagElement element;        // the kind of thing of the blocks, for the whole visit
-  // The script of the slide built last, until it stops (its stop handler clears this).
-  AdditionScript* script = nullptr;
 
  private:
   OnClickHandler* createClickHandlerForZone(int value, engine::Node* first, engine::Node* second);
-  void discardScript();  // lets go of the script whether or not it ever ran
   float onesCell();       // the side of a thing's cell in the ones, in design units
   static float labelDrop(const engine::Node* box);  // how far a box's "10" hangs under it
   float cell = 0;

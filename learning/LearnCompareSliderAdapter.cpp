@@ -7,12 +7,10 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "learning/CompareScript.h"
 #include "learning/ExampleDraw.h"
 #include "learning/FullTenScale.h"
 #include "learning/LayerWithOnClickHandler.h"
 #include "learning/OnClickHandler.h"
-#include "learning/OnScriptStopHandler.h"
 
 namespace {
 
@@ -29,19 +27,14 @@ const engine::Size kGroupBox(0.35f, 0.3f), kNumberBox(0.2f, 0.25f), kTotalBox(0.
 }  // namespace
 
 LearnCompareSliderAdapter::LearnCompareSliderAdapter(Slider*) : visibleSize(engine::Director::shared().visibleSize()) {
-  notifySelectionChanged = notifySelectionChanging = notifyLoaded = true;
   for (int k = 0; k < 10; ++k) numberSounds.push_back(getSoundNameFromNumber("number_" + vela::to_string(k)));
 }
-
-LearnCompareSliderAdapter::~LearnCompareSliderAdapter() { discardScript(); }
 
 void LearnCompareSliderAdapter::fill(LayerWithOnClickHandler* layer, int) {
   const float W = visibleSize.width, H = visibleSize.height;
   auto fraction = [W, H](engine::Size box) { return engine::Size(box.width * W, box.height * H); };
 
-  discardScript();  // one a slide; an earlier one that never ran must not be leaked
-  script = CompareScript::create();
-  if (script) script->setOnScriptStopHandler(OnScriptStopHandler::create([this] { script = nullptr; }));
+  CompareScript* script = beginReading();
   const Example pair = ExampleDraw::comparison();
   firstCount = pair.first;
   secondCount = pair.second;
@@ -92,7 +85,7 @@ void LearnCompareSliderAdapter::fill(LayerWithOnClickHandler* layer, int) {
 void LearnCompareSliderAdapter::createListener(engine::Node* node, LayerWithOnClickHandler* layer, int number,
                                                const std::string& soundPath, bool isNumber) {
   layer->setOnClickHandler(node, OnClickHandler::create([this, node, number, soundPath, isNumber](engine::Node*) {
-    stopScript();
+    stopReading();
     if (node->runningActionCount() > 0) return;
     animationSprite(node);
     if (isNumber) {
@@ -126,6 +119,7 @@ void LearnCompareSliderAdapter::prepaireSizeForLayer(engine::Node* node, engine:
 }
 
 void LearnCompareSliderAdapter::addNodeToScript(int part, int number, engine::Node* node) {
+  CompareScript* script = reading();
   if (!script) return;
   if (part == 0) {
     script->addFirst(node);
@@ -135,21 +129,3 @@ void LearnCompareSliderAdapter::addNodeToScript(int part, int number, engine::No
     script->setSecondItemsSound(number);
   }
 }
-
-void LearnCompareSliderAdapter::stopScript() {
-  if (script && script->isRunning()) script->stop();
-}
-
-void LearnCompareSliderAdapter::discardScript() {
-  if (script) script->stop();
-}
-
-void LearnCompareSliderAdapter::loaded(SliderEventArgs*) {
-  if (script) script->run();
-}
-
-void LearnCompareSliderAdapter::selectionChanged(SliderSelectionChangedEventArgs*) {
-  if (script) script->run();
-}
-
-void LearnCompareSliderAdapter::selectionChanging(SliderSelectionChangingEventArgs*) { stopScript(); }

@@ -10,25 +10,21 @@
 
 #include "core/Utils.h"
 #include "engine/Geometry.h"
-#include "learning/SliderAdapter.h"
+#include "learning/CompareScript.h"
+#include "learning/ReadAloudSliderAdapter.h"
 
 namespace engine {
 class Label;
 class Node;
 }  // namespace engine
 
-class CompareScript;
 class Slider;
 
-class LearnCompareSliderAdapter : public SliderAdapter {
+class LearnCompareSliderAdapter : public ReadAloudSliderAdapter<CompareScript> {
  public:
   explicit LearnCompareSliderAdapter(Slider* slider);  // the slider is not kept
-  ~LearnCompareSliderAdapter() override;  // ends the reading first
 
   void fill(LayerWithOnClickHandler* layer, int index) override;  // index is not used
-  void loaded(SliderEventArgs* args) override;
-  void selectionChanged(SliderSelectionChangedEventArgs* args) override;
-  void selectionChanging(SliderSelectionChangingEventArgs* args) override;
 
   // A tap handler for node on layer: a number speaks its entry of numberSounds, a sign
   // its soundPath.
@@ -39,16 +35,11 @@ class LearnCompareSliderAdapter : public SliderAdapter {
   static std::string getSoundNameFromNumber(const std::string& name);  // "numbers/" + name + ".mp3"
   void prepaireSizeForLayer(engine::Node* node, engine::Size size, LayerWithOnClickHandler* layer);
   void addNodeToScript(int part, int number, engine::Node* node);
-  void stopScript();  // ends the reading of the pair, if it is being read
 
  private:
-  void discardScript();  // lets go of the script whether or not it ever ran
-
   int firstCount = 0;   // the left number
   int secondCount = 0;  // the right number, never equal to firstCount
   tagElement element;   // the kind of thing of the slide built last
   engine::Size visibleSize;
   std::vector<std::string> numberSounds;  // the sound of each number 0..9
-  // The script of the slide built last, until it stops (its stop handler clears this).
-  CompareScript* script = nullptr;
 };

@@ -6,7 +6,5 @@
 
 class SubtractionSliderAdapter : public AdditionSliderAdapter {
  public:
-  SubtractionSliderAdapter();
-
   void fill(LayerWithOnClickHandler* layer, int index) override;
 };
