@@ -39,6 +39,17 @@ void OperationScript::setSound(size_t part, const std::string& sound) {
   if (part < parts.size()) parts[part].sound = sound;
 }
 
+void OperationScript::addFirst(engine::Node* node) { addNode(kFirst, node); }
+void OperationScript::addFirst(engine::Node* node, engine::Node* node2) { addFirst(node), addFirst(node2); }
+void OperationScript::addOperator(engine::Node* node) { addNode(kOperator, node); }
+void OperationScript::addOperator(engine::Node* node, engine::Node* node2) { addOperator(node), addOperator(node2); }
+void OperationScript::addSecond(engine::Node* node) { addNode(kSecond, node); }
+void OperationScript::addSecond(engine::Node* node, engine::Node* node2) { addSecond(node), addSecond(node2); }
+
+void OperationScript::setFirstItemsSound(int number) { setSound(kFirst, getSoundNameFromNumber(number)); }
+void OperationScript::setSecondItemsSound(int number) { setSound(kSecond, getSoundNameFromNumber(number)); }
+void OperationScript::setOperatorSound(const std::string& path) { setSound(kOperator, path); }
+
 void OperationScript::run() {
   if (running || stopped || parts.empty()) return;
   running = true;

@@ -2,7 +2,9 @@
 // The sequencer behind the spoken examples: parts played one after another, each pulsing
 // its nodes while its sound plays. A part begins when the one before has finished both
 // its pulse with a short pause (1.3 s) and its sound, so a long word is never cut off.
-// The script stops after its last part, or earlier when its owner stops it.
+// The script stops after its last part, or earlier when its owner stops it. Every
+// example begins with the same three parts: its first number, its sign and its second
+// number; the concrete scripts add what follows.
 //
 // Lifetime: create() hands the caller one reference that the script itself gives up in
 // stop(); pending end-of-part call-backs keep the script alive until they have run or
@@ -36,6 +38,17 @@ class OperationScript : public engine::Object {
   void stop();
   bool isRunning() const { return running; }
 
+  void addFirst(engine::Node* node);
+  void addFirst(engine::Node* node, engine::Node* node2);
+  void addOperator(engine::Node* node);
+  void addOperator(engine::Node* node, engine::Node* node2);
+  void addSecond(engine::Node* node);
+  void addSecond(engine::Node* node, engine::Node* node2);
+
+  void setFirstItemsSound(int number);
+  void setSecondItemsSound(int number);
+  void setOperatorSound(const std::string& path);
+
   // "numbers/number_" + number + ".mp3".
   static std::string getSoundNameFromNumber(int number);
   // The slow, large pulse of a part: a scale by 1.25 over 0.6 s and back, 1.2 s in all.
@@ -46,6 +59,8 @@ class OperationScript : public engine::Object {
     std::vector<engine::Node*> nodes;  // weak: the slide owns them and stops the script before it is rebuilt
     std::string sound;
   };
+  // The parts every example begins with; a script's own parts follow from kOpeningParts.
+  enum OpeningPart : size_t { kFirst, kOperator, kSecond, kOpeningParts };
 
   // The factories of the concrete scripts: autoreleased and retained once more, so the
   // caller owns the reference that stop() gives up.
