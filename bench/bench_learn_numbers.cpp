@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,13 +29,13 @@ const int kTenThings = 9;  // the slide index of the number ten
 struct LaunchedSection {
   LaunchedSection() : runner(options()) {
     runner.launch(app);
-    slider = new Slider(LearnNumbersLayer::kSlideCount);
-    adapter = new LearnNumbersSliderAdapter(slider);
+    slider = std::make_unique<Slider>(LearnNumbersLayer::kSlideCount);
+    adapter = std::make_unique<LearnNumbersSliderAdapter>(slider.get());
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(slider->getLayer());
     scene->addChild(slider->getSecondLayer());
     engine::Director::shared().replaceScene(scene);
-    slider->setAdapter(adapter);
+    slider->setAdapter(adapter.get());
     runner.step();
   }
   // Without the real pictures the build would measure empty sprites.
@@ -52,8 +53,9 @@ struct LaunchedSection {
   bool found = assetsFound();
   AppDelegate app;
   engine::HeadlessRunner runner;
-  Slider* slider = nullptr;  // kept for the whole run
-  LearnNumbersSliderAdapter* adapter = nullptr;
+  // Kept for the whole run; the adapter goes first, as a section drops them.
+  std::unique_ptr<Slider> slider;
+  std::unique_ptr<LearnNumbersSliderAdapter> adapter;
 };
 
 LaunchedSection& launched() {

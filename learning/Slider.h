@@ -5,14 +5,15 @@
 // sideways in 0.4 s and swaps their roles, so a slide is built anew every time it shows.
 // Each layer carries a previous (lower left) and a next (lower right) button.
 //
-// The section screen constructs the slider directly, adds getLayer() and getSecondLayer()
-// as its children in the same step, and deletes the slider when it is left.
+// The section screen owns the slider through a unique_ptr (it is not part of the node tree,
+// so not reference counted), adds getLayer() and getSecondLayer() as its children in the
+// same step, and drops the slider when it is left.
 
 #include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
-#include "engine/Object.h"
+#include "engine/Object.h"  // RefPtr
 #include "learning/LayerWithOnClickHandler.h"
 #include "learning/SliderTransitionDirection.h"
 
@@ -22,7 +23,7 @@ class ImageButton;
 
 class SliderAdapter;
 
-class Slider : public engine::Object {
+class Slider {
  public:
   static constexpr int kMenuTag = 999;
   static constexpr int kLeftButtonTag = 997;
@@ -30,10 +31,12 @@ class Slider : public engine::Object {
   static constexpr float kMoveSeconds = 0.4f;
 
   explicit Slider(int count);  // a count below one makes a single slide
+  Slider(const Slider&) = delete;
+  Slider& operator=(const Slider&) = delete;
   static std::vector<std::string> pictures();  // of the navigation buttons
   // Clears the tap handlers of both layers, stops their moves and disarms the buttons;
   // the layers stay with the screen.
-  ~Slider() override;
+  virtual ~Slider();
 
   // Stores adapter (not owned) and builds slide 0 on the visible layer; loaded follows.
   void setAdapter(SliderAdapter* adapter);
