@@ -256,19 +256,7 @@ TEST_F(CalculateThingsTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBo
 }
 
 // The draws, on a tree without pictures so that thousands of tasks build fast.
-class CalculateThingsDrawsTest : public test_support::GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    ASSERT_TRUE(launch());
-    empty = std::make_unique<test_support::TemporaryAssetRoot>();
-  }
-  void TearDown() override {
-    empty.reset();
-    GameTest::TearDown();
-  }
-  std::unique_ptr<test_support::TemporaryAssetRoot> empty;
-};
+using CalculateThingsDrawsTest = test_support::GamesWithoutAssetsTest;
 
 TEST_F(CalculateThingsDrawsTest, EveryCountFromZeroToNineteenComesUpEvenlyWithFiveDifferentCards) {
   const long seeds[] = {1, 2, 1000000, 1700000000};

@@ -309,11 +309,9 @@ TEST_F(FindPairLayerTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBoth
 }
 
 // The deal over many games, on a tree without pictures so that they build fast.
-using FindPairDealTest = test_support::GameTest;
+using FindPairDealTest = test_support::GamesWithoutAssetsTest;
 
 TEST_F(FindPairDealTest, EveryNumberLandsOnEveryPlaceEvenly) {
-  ASSERT_TRUE(launch());
-  test_support::TemporaryAssetRoot empty;
   Random::seed(3);
   std::vector<std::map<int, long>> perPlace(12);
   std::map<std::vector<int>, int> layouts;

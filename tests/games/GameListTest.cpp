@@ -14,27 +14,22 @@
 #include "engine/Object.h"
 #include "games/AbstractMiniGame.h"
 #include "games/GameList.h"
+#include "tests/games/MiniGameTestSupport.h"
 #include "tests/support/GameTestSupport.h"
 #include "tests/support/Statistics.h"
 
 namespace {
 
 // Games built on a tree without pictures, so that thousands of them build fast.
-class GameListTest : public test_support::GameTest {
+class GameListTest : public test_support::GamesWithoutAssetsTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    ASSERT_TRUE(launch());
-    empty = std::make_unique<test_support::TemporaryAssetRoot>();
+    GamesWithoutAssetsTest::SetUp();
     for (int value = 0; value <= 6; ++value) {
       engine::RefPtr<AbstractMiniGame> game(GameList::createGame(static_cast<GameList::GameType>(value)));
       if (game) kinds.emplace(typeid(*game), static_cast<int>(kinds.size()));
     }
     engine::AutoreleasePool::drain();
-  }
-  void TearDown() override {
-    empty.reset();
-    GameTest::TearDown();
   }
 
   // The kind of the next game of the rotation, numbered 0 .. kinds-1.
@@ -45,7 +40,6 @@ class GameListTest : public test_support::GameTest {
     return kind;
   }
 
-  std::unique_ptr<test_support::TemporaryAssetRoot> empty;
   std::map<std::type_index, int> kinds;  // every kind that has a game, numbered
 };
 

@@ -380,24 +380,14 @@ TEST_F(MaxOrMinNumberTest, OneRoundToAWrongAndThenARightAnswerOnEveryScreenInBot
 }
 
 // The draws, on a tree without pictures so that thousands of tasks build fast.
-class MaxOrMinNumberDrawsTest : public test_support::GameTest {
+class MaxOrMinNumberDrawsTest : public test_support::GamesWithoutAssetsTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    ASSERT_TRUE(launch());
-    empty = std::make_unique<test_support::TemporaryAssetRoot>();
-  }
-  void TearDown() override {
-    empty.reset();
-    GameTest::TearDown();
-  }
   Numbers nextTask() {
     engine::RefPtr<MaxOrMinNumber> game(MaxOrMinNumber::create());
     Numbers n = numbersOf(game.get());
     engine::AutoreleasePool::drain();
     return n;
   }
-  std::unique_ptr<test_support::TemporaryAssetRoot> empty;
 };
 
 TEST_F(MaxOrMinNumberDrawsTest, BothNumbersCoverZeroToNinetyNineEvenlyAndEveryRelationComesUp) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,23 @@ struct PictureSet {
   int width, height;
 };
 inline const PictureSet kPictureSets[] = {{"medium", 1280, 768}, {"small", 800, 480}};
+
+// Games launched on a tree without pictures, fonts or sounds, so that the thousands a test
+// of the draws makes build fast.
+class GamesWithoutAssetsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    ASSERT_TRUE(launch());
+    empty = std::make_unique<TemporaryAssetRoot>();
+  }
+  void TearDown() override {
+    empty.reset();
+    GameTest::TearDown();
+  }
+
+  std::unique_ptr<TemporaryAssetRoot> empty;
+};
 
 class MiniGameTest : public GameTest {
  protected:
