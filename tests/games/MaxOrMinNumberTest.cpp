@@ -28,6 +28,7 @@
 namespace {
 
 using engine::Vec2;
+using test_support::expectAt;
 
 // The numbers of a task as its cards show them.
 struct Numbers {
@@ -119,11 +120,6 @@ class MaxOrMinNumberTest : public test_support::MiniGameTest {
 
   MaxOrMinNumber* game = nullptr;
 };
-
-void expectAt(const engine::Node* node, Vec2 where) {
-  EXPECT_NEAR(node->position().x, where.x, 0.01f);
-  EXPECT_NEAR(node->position().y, where.y, 0.01f);
-}
 
 TEST_F(MaxOrMinNumberTest, EveryRelationIsAskedForAndOnlyItsSignIsRight) {
   struct Case {

@@ -27,6 +27,12 @@ inline engine::Rect inset(const engine::Rect& box, float share) {
   return engine::Rect(box.minX() + dx, box.minY() + dy, box.size.width - 2 * dx, box.size.height - 2 * dy);
 }
 
+// Fails unless node lies at where, in its parent's coordinates (a card at home, in the gap).
+inline void expectAt(const engine::Node* node, engine::Vec2 where) {
+  EXPECT_NEAR(node->position().x, where.x, 0.01f);
+  EXPECT_NEAR(node->position().y, where.y, 0.01f);
+}
+
 // Fails for every node of the task that the frame's OK button or speaker button covers,
 // or that reaches off the screen: the child must see every card whole.
 inline void expectClearOfTheFrame(engine::Node* game, const std::vector<engine::Node*>& content) {

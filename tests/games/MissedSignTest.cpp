@@ -26,6 +26,7 @@
 namespace {
 
 using engine::Vec2;
+using test_support::expectAt;
 
 class MissedSignTest : public test_support::MiniGameTest {
  protected:
@@ -52,8 +53,9 @@ class MissedSignTest : public test_support::MiniGameTest {
 
   Vec2 world(Vec2 local) const { return game->convertToWorld(local); }
 
-  // Picks the card up at its centre and lets it go with its centre at local.
-  void dragCard(SignCard* card, Vec2 local) {
+  // Picks the card up at its centre and lets it go with its centre at local (or, without
+  // release, holds it there).
+  void dragCard(SignCard* card, Vec2 local, bool release = true) {
     const Vec2 from = card->position();
     runner->touchDownAt(world(from));
     runner->step();
@@ -61,6 +63,7 @@ class MissedSignTest : public test_support::MiniGameTest {
     runner->step();
     runner->touchMoveAt(world(local));
     runner->step();
+    if (!release) return;
     runner->touchUpAt(world(local));
     runner->step();
   }
@@ -79,11 +82,6 @@ class MissedSignTest : public test_support::MiniGameTest {
 
   MissedSign* game = nullptr;
 };
-
-void expectAt(const SignCard* card, Vec2 where) {
-  EXPECT_NEAR(card->position().x, where.x, 0.01f);
-  EXPECT_NEAR(card->position().y, where.y, 0.01f);
-}
 
 struct DropCase {
   const char* name;
@@ -159,12 +157,7 @@ TEST_F(MissedSignTest, ADragTheSystemCancelsEndsAsAReleaseWhereTheFingerWas) {
     SignCard* card = rightCard();
     const Vec2 home = card->position();
     const Vec2 last = c.high ? gap()->position() + Vec2(20, 0) : home + Vec2(25, -15);
-    runner->touchDownAt(world(home));
-    runner->step();
-    runner->touchMoveAt(world((home + last) * 0.5f));
-    runner->step();
-    runner->touchMoveAt(world(last));
-    runner->step();
+    dragCard(card, last, /*release=*/false);
     engine::Director::shared().dispatchTouchCancelled(0, world(last));
     settle(0.3);
     expectAt(card, c.high ? gap()->position() : home);
