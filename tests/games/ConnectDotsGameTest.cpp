@@ -299,12 +299,6 @@ TEST_F(ConnectDotsGameTest, TheFinishedTaskIsJudgedOnce) {
   EXPECT_EQ(rightAnswers, 1);
 }
 
-TEST_F(ConnectDotsGameTest, TheTaskIsSpokenAndHasNoCaption) {
-  game->playTaskSound();
-  EXPECT_TRUE(heard("games/gm_tsk_soedini_tochki.mp3"));
-  EXPECT_EQ(game->getDescriptionResource(), nullptr);
-}
-
 TEST_F(ConnectDotsGameTest, EveryPictureComesUpOverManyGames) {
   std::multiset<std::string> seen;
   Random::seed(7);

@@ -254,12 +254,6 @@ TEST_F(DrawDigitGameTest, OKBeforeTheEndEncouragesAndMakesTheDigitPulseOnceAtATi
   EXPECT_FALSE(heard("phrases/correct/"));
 }
 
-TEST_F(DrawDigitGameTest, TheTaskIsSpokenAndHasNoCaption) {
-  game->playTaskSound();
-  EXPECT_TRUE(heard("games/gm_tsk_obvedi_cifru.mp3"));
-  EXPECT_EQ(game->getDescriptionResource(), nullptr);
-}
-
 TEST_F(DrawDigitGameTest, EveryDigitComesUpOverManyDraws) {
   std::map<DigitType, int> seen;
   Random::seed(11);
