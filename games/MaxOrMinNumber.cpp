@@ -4,7 +4,6 @@
 #include "core/GrowingNumbers.h"
 #include "core/Utils.h"
 #include "engine/Actions.h"
-#include "engine/NotificationCenter.h"
 #include "games/CardActions.h"
 #include "games/TaskDraw.h"
 
@@ -21,7 +20,7 @@ void MaxOrMinNumber::playTaskSound() { Utils::playSound("games/sravni_cifri.mp3"
 
 const char* MaxOrMinNumber::getDescriptionResource() { return "COMPARE_NUMBERS"; }
 
-engine::Vec2 MaxOrMinNumber::praiseWorldPosition() const { return praisePositionOf(gapCard); }
+engine::Vec2 MaxOrMinNumber::praiseWorldPosition() const { return praisePositionOf(gap.questionMark()); }
 
 void MaxOrMinNumber::onCancelButtonClick(engine::Object*) {}
 
@@ -31,7 +30,7 @@ void MaxOrMinNumber::initGame() {
   const float Vw = visibleSize.width, Vh = visibleSize.height;
   const TaskDraw::ComparePair pair = TaskDraw::compareNumbers(GrowingNumbers::range(GameKinds::kCompareNumbers));
 
-  gapCard = addCard(SignedCardType::Sign, "?", {Vw * 0.5f, Vh * 0.7f});
+  gap.startTask(addCard(SignedCardType::Sign, "?", {Vw * 0.5f, Vh * 0.7f}));
   leftNumberCard = addCard(SignedCardType::Number, vela::to_string(pair.left), {Vw * 0.2f, Vh * 0.7f});
   rightNumberCard = addCard(SignedCardType::Number, vela::to_string(pair.right), {Vw * 0.8f, Vh * 0.7f});
   leftNumberCard->setSoundName(leftNumberCard->getText());
@@ -72,16 +71,15 @@ MaxOrMinNumberSignCard* MaxOrMinNumber::setSelectedNumberCard(engine::Vec2 point
   return nullptr;
 }
 
-void MaxOrMinNumber::moveTo(MaxOrMinNumberSignCard* card, engine::Vec2 where, float seconds) {
+void MaxOrMinNumber::moveTo(SignCard* card, engine::Vec2 where, float seconds) {
   // One move at a time: a card caught in flight must not be pulled two ways.
   card->stopAllActions();
   card->runAction(engine::MoveTo::create(seconds, where));
 }
 
-void MaxOrMinNumber::sendHome(MaxOrMinNumberSignCard* card) {
+void MaxOrMinNumber::sendHome(SignCard* card) {
   moveTo(card, card->getFirstPoint(), 0.2f);
   card->setZOrder(kRestingZ);
-  if (card == cardInGap) cardInGap = nullptr;
 }
 
 bool MaxOrMinNumber::onTouchBegan(const engine::Touch& touch) {
@@ -108,17 +106,13 @@ void MaxOrMinNumber::onTouchMoved(const engine::Touch& touch) {
 
 void MaxOrMinNumber::onTouchEnded(const engine::Touch& touch) {
   if (!selectedCard) return;
-  const engine::Vec2 p = convertToLocal(touch.location);
-  if (gapCard->boundingBox().contains(p)) {
-    // The sign that was there goes home, also one still flying onto the question mark.
-    if (cardInGap && cardInGap != selectedCard) sendHome(cardInGap);
-    moveTo(selectedCard, gapCard->position(), 0.2f);
-    cardInGap = selectedCard;
+  const bool onGap = gap.questionMark()->boundingBox().contains(convertToLocal(touch.location));
+  // Onto the question mark, where a sign says its name; the one there before, also one
+  // still flying onto it, goes home.
+  const SignGap::Drop drop = gap.drop(selectedCard, onGap);
+  if (drop == SignGap::Drop::IntoGap || drop == SignGap::Drop::BackIntoGap)
     Utils::playSound(getSoundNameFromNumber(selectedCard->getSoundName()));
-  } else {
-    sendHome(selectedCard);
-  }
-  if (cardInGap) {
+  if (gap.card()) {
     buttonOK_startFlickering();
   } else {
     buttonOK_stopFlickering();
@@ -128,18 +122,4 @@ void MaxOrMinNumber::onTouchEnded(const engine::Touch& touch) {
 
 void MaxOrMinNumber::onTouchCancelled(const engine::Touch& touch) { onTouchEnded(touch); }
 
-void MaxOrMinNumber::onAcceptButtonClick(engine::Object*) {
-  if (!cardInGap) {
-    if (gapCard->runningActionCount() == 0) gapCard->runAction(CardActions::pulseThreeTimes());
-    return;
-  }
-  if (cardInGap->runningActionCount() > 0) return;  // still flying onto the question mark
-  if (cardInGap->getText() != rightSign) {
-    sendHome(cardInGap);
-    buttonOK_stopFlickering();
-    Utils::playRandomWrongPhrase();
-    return;
-  }
-  Utils::playRandomCorrectPhrase();
-  engine::NotificationCenter::shared().post(kGameCompletedWithRightAnswer, this);
-}
+void MaxOrMinNumber::onAcceptButtonClick(engine::Object*) { gap.judge(rightSign); }

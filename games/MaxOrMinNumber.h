@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "games/AbstractMiniGame.h"
 #include "games/MaxOrMinNumberSignCard.h"
+#include "games/SignGap.h"
 
 class MaxOrMinNumber : public AbstractMiniGame {
  public:
@@ -36,14 +37,16 @@ class MaxOrMinNumber : public AbstractMiniGame {
 
  private:
   MaxOrMinNumberSignCard* addCard(SignedCardType type, const std::string& text, engine::Vec2 position);
-  // Back to its place in the lower row; a sign sent home leaves the question mark empty.
-  void sendHome(MaxOrMinNumberSignCard* card);
-  void moveTo(MaxOrMinNumberSignCard* card, engine::Vec2 where, float seconds);
+  // Back to its place in the lower row.
+  void sendHome(SignCard* card);
+  void moveTo(SignCard* card, engine::Vec2 where, float seconds);
 
   MaxOrMinNumberSignCard* selectedCard = nullptr;       // the sign under the finger
   std::vector<MaxOrMinNumberSignCard*> signCards;       // "<", ">", "=": children of the layer
-  MaxOrMinNumberSignCard* cardInGap = nullptr;          // the sign on (or flying onto) the question mark
-  MaxOrMinNumberSignCard* gapCard = nullptr;            // the question mark
+  // The question mark and the sign on (or flying onto) it. A wrong sign goes home on OK.
+  SignGap gap{*this, SignGap::WrongSign::GoesHome,
+              {[this](SignCard* card) { moveTo(card, gap.questionMark()->position(), 0.2f); },
+               [this](SignCard* card) { sendHome(card); }}};
   MaxOrMinNumberSignCard* leftNumberCard = nullptr;
   MaxOrMinNumberSignCard* rightNumberCard = nullptr;
   std::string rightSign;                                // the sign that makes the comparison true

@@ -8,7 +8,6 @@
 #include "core/Utils.h"
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
-#include "games/CardActions.h"
 #include "games/TaskDraw.h"
 
 namespace {
@@ -27,7 +26,7 @@ void MissedSign::playTaskSound() { Utils::playSound("games/gm_tsk_missed_sign.mp
 
 const char* MissedSign::getDescriptionResource() { return "WHAT_SIGN_MISSING"; }
 
-engine::Vec2 MissedSign::praiseWorldPosition() const { return praisePositionOf(gapCard); }
+engine::Vec2 MissedSign::praiseWorldPosition() const { return praisePositionOf(gap.questionMark()); }
 
 void MissedSign::onCancelButtonClick(engine::Object*) {
   engine::NotificationCenter::shared().post(kGameCanceled, this);
@@ -68,10 +67,10 @@ void MissedSign::initGame() {
 
 void MissedSign::startNewGame(MissedSignType type) {
   // Only a restarted task has cards to take away; a new game has none yet.
-  if (gapCard) gapCard->removeFromParent();
+  if (gap.questionMark()) gap.questionMark()->removeFromParent();
   for (SignCard* card : movingCards) card->removeFromParent();
   for (SignCard* card : clickedCards) card->removeFromParent();
-  gapCard = selectedCard = clickedCard = cardInGap = nullptr;
+  selectedCard = clickedCard = nullptr;
   movingCards.clear();
   clickedCards.clear();
   const TaskDraw::SignTask drawn = TaskDraw::missingSign(type, GrowingNumbers::range(GameKinds::kMissedSign));
@@ -83,12 +82,13 @@ void MissedSign::startNewGame(MissedSignType type) {
 
   const int t = static_cast<int>(task.size());
   rowMargin = (taskRow.size.width - t * cardSize.width - (t - 1) * cardSpacing) * 0.5f;
+  SignCard* questionMark = nullptr;
   for (int i = 0; i < t; ++i) {
     const CardInfo& info = task[i];
     SignCard* card;
     if (info.type == SignedCardType::Question) {
       card = SignCard::create();
-      gapCard = card;
+      questionMark = card;
     } else {
       card = SignCard::create(info.type, info.text);
       clickedCards.pushBack(card);
@@ -98,6 +98,7 @@ void MissedSign::startNewGame(MissedSignType type) {
     const float x = taskRow.left + rowMargin + cardSize.width * 0.5f + i * (cardSize.width + cardSpacing);
     addChildToLayer(card, {x, taskRow.centerY}, cardSize);
   }
+  gap.startTask(questionMark);
 
   Random::shuffleFromFront(answers);
   const int c = static_cast<int>(answers.size());
@@ -105,7 +106,7 @@ void MissedSign::startNewGame(MissedSignType type) {
   addSigns(answers, firstAnswerRow, m, 0);
   addSigns(answers, secondAnswerRow, c - m, m);
 
-  normalScale = gapCard->scale();
+  normalScale = questionMark->scale();
   pressedScale = normalScale * 0.875f;
 }
 
@@ -158,7 +159,7 @@ SignCard* MissedSign::getClickedCard(const engine::Touch&, engine::Vec2 point) {
 
 void MissedSign::translateCardToRightPlace(SignCard* card) {
   card->setZOrder(1);
-  card->runAction(engine::MoveTo::create(0.25f, gapCard->position()));
+  card->runAction(engine::MoveTo::create(0.25f, gap.questionMark()->position()));
 }
 
 void MissedSign::translateCardBack(SignCard* card) {
@@ -196,7 +197,7 @@ bool MissedSign::onTouchBegan(const engine::Touch& touch) {
     // Still flying or still changing its scale: not to be picked up yet.
     if (card->runningActionCount() > 0) return true;
     card->setTransitionPoint(p);
-    if (card != cardInGap) card->setLastPosition(card->position());
+    if (card != gap.card()) card->setLastPosition(card->position());
     card->setZOrder(5);
     selectedCard = card;
   } else {
@@ -252,35 +253,21 @@ void MissedSign::onTouchCancelled(const engine::Touch& touch) { onTouchEnded(tou
 
 void MissedSign::dropSelectedCard() {
   const bool high = selectedCard->position().y >= firstAnswerRow.top;
-  if (selectedCard != cardInGap) {
-    if (!high) {
-      translateCardBack(selectedCard);
-      return;
-    }
-    translateCardToRightPlace(selectedCard);
-    if (cardInGap) translateCardBack(cardInGap);
-    cardInGap = selectedCard;
-    // A sign that lands on the question mark says its name, as in comparing numbers.
-    playCardSound(getSoundNameFromSign(selectedCard->getText()));
-    buttonOK_startFlickering();
-  } else if (high) {
-    translateCardToRightPlace(selectedCard);
-    playCardSound(getSoundNameFromSign(selectedCard->getText()));
-  } else {
-    translateCardBack(selectedCard);
-    cardInGap = nullptr;
-    buttonOK_stopFlickering();
+  switch (gap.drop(selectedCard, high)) {
+    case SignGap::Drop::Elsewhere:
+      break;
+    case SignGap::Drop::IntoGap:
+      // A sign that lands on the question mark says its name, as in comparing numbers.
+      playCardSound(getSoundNameFromSign(selectedCard->getText()));
+      buttonOK_startFlickering();
+      break;
+    case SignGap::Drop::BackIntoGap:
+      playCardSound(getSoundNameFromSign(selectedCard->getText()));
+      break;
+    case SignGap::Drop::OutOfGap:
+      buttonOK_stopFlickering();
+      break;
   }
 }
 
-void MissedSign::onAcceptButtonClick(engine::Object*) {
-  if (cardInGap && cardInGap->getText() == rightSign) {
-    Utils::playRandomCorrectPhrase();
-    engine::NotificationCenter::shared().post(kGameCompletedWithRightAnswer, this);
-  } else if (cardInGap) {
-    if (cardInGap->runningActionCount() == 0) Utils::playRandomWrongPhrase();
-    buttonOK_stopFlickering();
-  } else if (gapCard->runningActionCount() == 0) {
-    gapCard->runAction(CardActions::pulseThreeTimes());
-  }
-}
+void MissedSign::onAcceptButtonClick(engine::Object*) { gap.judge(rightSign); }

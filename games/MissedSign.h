@@ -12,6 +12,7 @@
 #include "games/CardInfo.h"
 #include "games/GameRow.h"
 #include "games/SignCard.h"
+#include "games/SignGap.h"
 #include "games/TaskDraw.h"
 
 class MissedSign : public AbstractMiniGame {
@@ -60,10 +61,13 @@ class MissedSign : public AbstractMiniGame {
 
   engine::RefVector<SignCard> movingCards;   // answer cards, in layout order
   engine::RefVector<SignCard> clickedCards;  // task row cards except the question mark
-  SignCard* gapCard = nullptr;       // child of the layer
+  // The question mark and the answer card on it. A wrong sign stays there on OK, for the
+  // child to think again and change it.
+  SignGap gap{*this, SignGap::WrongSign::Stays,
+              {[this](SignCard* card) { translateCardToRightPlace(card); },
+               [this](SignCard* card) { translateCardBack(card); }}};
   SignCard* selectedCard = nullptr;  // the answer card under the finger
   SignCard* clickedCard = nullptr;   // the task card under the finger
-  SignCard* cardInGap = nullptr;     // the answer card on the question mark
   GameRow fieldRow;
   GameRow taskRow;
   GameRow firstAnswerRow;
