@@ -3,8 +3,8 @@
 # headless on its simulated clock (tests/soak/MonkeySoak.cpp).
 #   scripts/soak.sh [--inputs N] [--seed S] [--sanitizers [--shards K]]
 # By default N = 1,000,000 inputs on the build as shipped (build/), sampling resident
-# memory: it fails when memory at the end is more than 10 MB over its level after the
-# first tenth of the inputs; the samples go to build/soak-memory.csv.
+# memory in runs and between them: it fails when the level between runs in the last tenth
+# is more than 10 MB over its level in the second; the samples go to build/soak-memory.csv.
 # --sanitizers runs the inputs under AddressSanitizer and UndefinedBehaviorSanitizer
 # (the fuzzers' optimised clang build, build-fuzz/ or $FUZZ_BUILD) instead, split over K programs at once (default 4) with seeds S, S+1...;
 # there a report fails the soak and memory is not judged (the sanitizers hold freed

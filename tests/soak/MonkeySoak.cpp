@@ -6,8 +6,10 @@
 //
 //   monkey_soak [--inputs N] [--seed S] [--report FILE] [--max-growth-mb M]
 //
-// A sanitizer report ends the program at once. With --max-growth-mb, resident memory at
-// the end more than M MB over its level after the first tenth of the inputs fails it.
+// A sanitizer report ends the program at once. With --max-growth-mb, resident memory
+// more than M MB over its level after the first tenth of the inputs fails it. Memory is
+// judged between runs, when every run has left the same state behind: in a run it
+// swings by 30 MB with the screen on show. Each level is the median of a tenth's samples.
 // On a failure the last inputs are printed as a headless script, to replay them.
 #include <cxxabi.h>
 #include <unistd.h>
@@ -73,6 +75,24 @@ void remember(const std::string& line) {
   for (const std::string& line : recent) std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
   std::abort();
+}
+
+// The median of the samples taken from after inputs `from` to inputs `to`; where none
+// were, the one nearest to that stretch (a short soak has few runs).
+double medianBetween(const std::vector<std::pair<long, double>>& samples, long from, long to) {
+  std::vector<double> inside;
+  for (const auto& [inputs, mb] : samples) {
+    if (inputs > from && inputs <= to) inside.push_back(mb);
+  }
+  if (inside.empty()) {
+    if (samples.empty()) return 0;
+    auto nearest = std::min_element(samples.begin(), samples.end(), [&](const auto& a, const auto& b) {
+      return std::abs(a.first - to) < std::abs(b.first - to);
+    });
+    return nearest->second;
+  }
+  std::nth_element(inside.begin(), inside.begin() + static_cast<long>(inside.size() / 2), inside.end());
+  return inside[inside.size() / 2];
 }
 
 double residentMb() {
@@ -276,15 +296,15 @@ int main(int argc, char** argv) {
   Monkey monkey(options.seed * 7919u + 1);
   std::set<std::string> seen;
   std::vector<std::pair<long, double>> samples;
+  std::vector<std::pair<long, double>> betweenRuns;  // after a run's teardown
   const long every = std::max(1L, options.inputs / 100);
   long done = 0, runs = 0;
-  double atTenth = 0;
   const auto started = std::chrono::steady_clock::now();
   // Written as the samples come, so a long soak shows its course while it runs.
   std::ofstream report;
   if (!options.report.empty()) {
     report.open(options.report);
-    report << "inputs,resident_mb" << std::endl;
+    report << "inputs,resident_mb,when" << std::endl;
   }
   while (done < options.inputs) {
     const Screen screen = screens[random() % std::size(screens)];
@@ -307,8 +327,7 @@ int main(int argc, char** argv) {
         ++progress;
         if ((done + 1) % every == 0) {
           samples.emplace_back(done + 1, residentMb());
-          if (done + 1 == options.inputs / 10) atTenth = samples.back().second;
-          if (report) report << samples.back().first << ',' << samples.back().second << std::endl;
+          if (report) report << samples.back().first << ',' << samples.back().second << ",in a run" << std::endl;
         }
       }
     }
@@ -318,18 +337,22 @@ int main(int argc, char** argv) {
     // A restart: the settings are read again and the string table reloaded.
     engine::KeyValueStore::shared().reload();
     LocalizationManager::forgetLoadedTable();
+    betweenRuns.emplace_back(done, residentMb());
+    if (report) report << done << ',' << betweenRuns.back().second << ",between runs" << std::endl;
   }
   finished = true;
   watchdog.join();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  const double end = samples.empty() ? residentMb() : samples.back().second;
-  if (atTenth == 0) atTenth = samples.empty() ? end : samples.front().second;
+  // The second tenth is the level once caches have filled; the last tenth is the end.
+  const double atTenth = medianBetween(betweenRuns, options.inputs / 10, options.inputs / 5);
+  const double end = medianBetween(betweenRuns, options.inputs - options.inputs / 10, options.inputs);
   double peak = 0;
   for (const auto& sample : samples) peak = std::max(peak, sample.second);
 
   std::printf("monkey_soak: %ld inputs in %ld runs, %.0f s (%.0f inputs a second), seed %u\n", done, runs, seconds,
               static_cast<double>(done) / seconds, options.seed);
-  std::printf("resident memory: %.1f MB after a tenth of the inputs, %.1f MB at the end (%+.1f MB), peak %.1f MB\n",
+  std::printf("resident memory between runs: %.1f MB after a tenth of the inputs, %.1f MB at the end (%+.1f MB); "
+              "peak in a run %.1f MB\n",
               atTenth, end, end - atTenth, peak);
   std::printf("classes of screens, panels and nodes reached: %zu\n", seen.size());
   std::string names;
