@@ -1,7 +1,5 @@
 #include "games/MoveItems.h"
 
-#include <algorithm>
-
 #include "core/GameKinds.h"
 #include "core/GrowingNumbers.h"
 #include "core/Random.h"
@@ -9,6 +7,7 @@
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Texture.h"
+#include "games/DragState.h"
 #include "games/KeepClear.h"
 #include "games/TaskDraw.h"
 
@@ -148,14 +147,9 @@ bool MoveItems::onTouchBegan(const engine::Touch& touch) {
 void MoveItems::onTouchMoved(const engine::Touch& touch) {
   if (!isInsideGame(touch) || !selectedItem) return;
   const engine::Vec2 p = convertToLocal(touch.location);
-  const float r = selectedItem->radius();
-  const float W = visibleSize.width, H = visibleSize.height;
-  const engine::Vec2 target(std::min(std::max(p.x, r), W - r), std::min(std::max(p.y, r), H - r));
   // The finger leads now; the pick-up move would pull the item back to where it went down.
   selectedItem->stopActionsWithTag(kPickUpActionTag);
-  selectedItem->setNextPosition(target);
-  selectedItem->setPosition(selectedItem->getNextPosition());
-  selectedItem->setTransitionPoint(p);
+  selectedItem->dragTo(keptInside(p, selectedItem->radius(), visibleSize), p);
 }
 
 void MoveItems::onTouchEnded(const engine::Touch& touch) { dropSelectedItem(touch); }
@@ -167,8 +161,7 @@ void MoveItems::dropSelectedItem(const engine::Touch& touch) {
   // A finger let go beyond the game's box (or a lost touch) decides from the nearest
   // point inside it, so the lists always agree with where the items lie.
   const engine::Vec2 local = convertToLocal(touch.location);
-  const engine::Vec2 p(std::min(std::max(local.x, 0.f), contentSize().width),
-                       std::min(std::max(local.y, 0.f), contentSize().height));
+  const engine::Vec2 p = keptInside(local, 0, contentSize());
   bool inAny = false;
   for (ItemsSpriteZone* zone : {zoneOne, zoneTwo}) {
     if (zone->boundingBox().contains(p)) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/Geometry.h"
-#include "engine/Input.h"
 #include "engine/Sprite.h"
+#include "games/DragState.h"
 
 class MoveItemsSprite : public engine::Sprite {
  public:
@@ -15,34 +15,24 @@ class MoveItemsSprite : public engine::Sprite {
   bool init(const std::string& file);
   using engine::Sprite::init;
 
-  virtual engine::Vec2 getFirstItemCoordinate();
-  virtual void setFirstItemCoordinate(engine::Vec2 point);
-  virtual bool getInSpriteZoneOne();
-  virtual void setInSpriteZoneOne(bool inZone);
-  virtual bool getInSpriteZoneTwo();
-  virtual void setInSpriteZoneTwo(bool inZone);
-  virtual engine::Vec2 getTransitionPoint();
-  virtual void setTransitionPoint(engine::Vec2 point);
-  virtual engine::Vec2 getNextPosition();
-  virtual void setNextPosition(engine::Vec2 point);
-  virtual engine::Vec2 getLastPosition();
-  virtual void setLastPosition(engine::Vec2 point);
-  virtual const engine::Touch* getTouch();
-  virtual void setTouch(const engine::Touch* touch);
+  engine::Vec2 getFirstItemCoordinate() const { return drag.home; }  // the starting place
+  void setFirstItemCoordinate(engine::Vec2 point) { drag.home = point; }
+  bool getInSpriteZoneOne() const { return inSpriteZoneOne; }
+  void setInSpriteZoneOne(bool inZone) { inSpriteZoneOne = inZone; }
+  bool getInSpriteZoneTwo() const { return inSpriteZoneTwo; }
+  void setInSpriteZoneTwo(bool inZone) { inSpriteZoneTwo = inZone; }
 
   // Keeps the drag state on the item: one placed anywhere (also by a move action) is
   // picked up from where it now is.
   void setPosition(engine::Vec2 position) override;
+  // A drag step: the item's centre to target, the finger at finger.
+  void dragTo(engine::Vec2 target, engine::Vec2 finger) { drag.step(*this, target, finger); }
   // Half the item's width on its parent, scale included: how near an edge it may go.
-  float radius() const;
+  float radius() const { return dragRadius(*this); }
   bool isPlaced() const { return inSpriteZoneOne || inSpriteZoneTwo; }
 
  private:
-  engine::Vec2 firstItemCoordinate;  // the starting place
-  bool inSpriteZoneOne = false;      // last dropped in the left container
-  bool inSpriteZoneTwo = false;      // ... in the right one
-  engine::Vec2 transitionPoint;      // the last touch point of a drag
-  engine::Vec2 nextPosition;         // where the drag put the item
-  engine::Vec2 lastPosition;
-  const engine::Touch* touch = nullptr;  // weak; not used by the game
+  DragState drag;
+  bool inSpriteZoneOne = false;  // last dropped in the left container
+  bool inSpriteZoneTwo = false;  // ... in the right one
 };

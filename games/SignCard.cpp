@@ -56,21 +56,6 @@ bool SignCard::initWithType(SignedCardType type, std::string cardText) {
   return true;
 }
 
-engine::Vec2 SignCard::getTransitionPoint() { return transitionPoint; }
-void SignCard::setTransitionPoint(engine::Vec2 point) { transitionPoint = point; }
-engine::Vec2 SignCard::getNextPosition() { return nextPosition; }
-void SignCard::setNextPosition(engine::Vec2 point) { nextPosition = point; }
-engine::Vec2 SignCard::getLastPosition() { return lastPosition; }
-void SignCard::setLastPosition(engine::Vec2 point) { lastPosition = point; }
-const engine::Touch* SignCard::getTouch() { return touch; }
-void SignCard::setTouch(const engine::Touch* newTouch) { touch = newTouch; }
-bool SignCard::getContainAnswer() { return containAnswer; }
-void SignCard::setContainAnswer(bool contains) { containAnswer = contains; }
-engine::Vec2 SignCard::getFirstPoint() { return firstPoint; }
-void SignCard::setFirstPoint(engine::Vec2 point) { firstPoint = point; }
-std::string SignCard::getSoundName() { return soundName; }
-void SignCard::setSoundName(std::string name) { soundName = std::move(name); }
-
 void SignCard::setSignedCardType(SignedCardType type, std::string cardText) {
   removeAllChildren();
   initWithType(type, std::move(cardText));
@@ -78,22 +63,11 @@ void SignCard::setSignedCardType(SignedCardType type, std::string cardText) {
 
 void SignCard::setPosition(engine::Vec2 position) {
   Node::setPosition(position);
-  if (position != nextPosition) {
-    nextPosition = position;
-    transitionPoint = position;
-  }
+  drag.follow(position);
 }
 
-float SignCard::radius() const { return boundingBox().size.width * 0.5f; }
+float SignCard::radius() const { return dragRadius(*this); }
 
 void SignCard::moveByDragStep(engine::Vec2 touchPoint, engine::Size visibleSize) {
-  const float r = radius();
-  engine::Vec2 target = position() + (touchPoint - getTransitionPoint());
-  if (target.x < r) target.x = r;
-  if (target.x > visibleSize.width - r) target.x = visibleSize.width - r;
-  if (target.y < r) target.y = r;
-  if (target.y > visibleSize.height - r) target.y = visibleSize.height - r;
-  setNextPosition(target);
-  setPosition(getNextPosition());
-  setTransitionPoint(touchPoint);
+  drag.step(*this, keptInside(position() + (touchPoint - drag.fingerPoint), radius(), visibleSize), touchPoint);
 }
