@@ -7,6 +7,8 @@ target_link_options(count-along PRIVATE
   -sMODULARIZE=1 -sEXPORT_NAME=createCountAlong -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sEXIT_RUNTIME=0 -sMIN_WEBGL_VERSION=1
+  # The 2D renderer uses no WebGL extension: enabling them all costs start-up time.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   --pre-js ${browser_dir}/boot.js)
 set_property(TARGET count-along APPEND PROPERTY LINK_DEPENDS ${browser_dir}/boot.js)
 

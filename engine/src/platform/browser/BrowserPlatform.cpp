@@ -171,6 +171,8 @@ void BrowserPlatform::begin() {
     printMessageLine(std::string("cannot draw on the page: ") + SDL_GetError());
     return;
   }
+  // The 2D renderer draws no depth: a context without a depth buffer is made sooner.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   // The canvas gets as many pixels as the device shows: pictures stay crisp on a tablet.
   window_ = SDL_CreateWindow(launchDescription().title.c_str(), 0, 0, width_, height_, 0);
   if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);

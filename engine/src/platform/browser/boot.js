@@ -78,6 +78,8 @@
       bringAll(paths).then(function () { arrived(batch); });
     },
     bringFolders: function (folders, batch) {
+      // Not before the first frame is drawn: starting the downloads takes the page's time too.
+      if (!ready) { afterFirstFrame.push(function () { Module.engineAssets.bringFolders(folders, batch); }); return; }
       var paths = [];
       pending.forEach(function (full) {
         if (/\.mp3$/.test(full)) return;
@@ -91,25 +93,53 @@
     }
   };
 
+  // Each folder made once: the tree has a thousand files in a few dozen folders.
+  var folders = new Set(['']);
+  function makeFolder(path) {
+    if (folders.has(path)) return;
+    makeFolder(path.substring(0, path.lastIndexOf('/')));
+    FS.mkdir(path);
+    folders.add(path);
+  }
+
+  // The asset files the page asked the browser to fetch beside this script (the first
+  // screen's, as the page guesses them): brought before the program starts, so its first
+  // launch finds them instead of asking for them one round at a time.
+  function preloadedAssets() {
+    var paths = [];
+    document.querySelectorAll('link[rel="preload"][href^="assets/"]').forEach(function (link) {
+      var full = '/' + link.getAttribute('href');
+      if (pending.has(full)) paths.push(full);
+    });
+    return paths;
+  }
+
+  // The tree is laid out while the wasm compiles (a later turn: the file system is made by
+  // then), not after it: the program's start waits for it only if it comes later.
+  var tree = fetch('files.json').then(function (response) {
+    if (!response.ok) throw new Error('files.json: ' + response.status);
+    return response.json();
+  }).then(function (list) {
+    var files = Array.isArray(list) ? list : list.files;
+    files.forEach(function (file) {
+      if (file.path.indexOf('assets/') !== 0) return;
+      var full = '/' + file.path;
+      makeFolder(full.substring(0, full.lastIndexOf('/')));
+      FS.create(full);
+      pending.add(full);
+      sizes[full] = file.size || 0;
+    });
+    var first = preloadedAssets();
+    progress.total += first.reduce(function (sum, p) { return sum + sizes[p]; }, 0);
+    return bringAll(first);
+  }).catch(function (error) {
+    console.error('the list of files did not come: ' + error);
+  });
+
   Module['preRun'] = [].concat(Module['preRun'] || []);
   Module['preRun'].push(function () {
     addRunDependency('countalong-files');
-    fetch('files.json').then(function (response) {
-      if (!response.ok) throw new Error('files.json: ' + response.status);
-      return response.json();
-    }).then(function (list) {
-      var files = Array.isArray(list) ? list : list.files;
-      files.forEach(function (file) {
-        if (file.path.indexOf('assets/') !== 0) return;
-        var full = '/' + file.path;
-        FS.mkdirTree(full.substring(0, full.lastIndexOf('/')));
-        FS.writeFile(full, new Uint8Array(0));
-        pending.add(full);
-        sizes[full] = file.size || 0;
-      });
-    }).catch(function (error) {
-      console.error('the list of files did not come: ' + error);
-    }).then(function () {
+    tree.then(function () {
       removeRunDependency('countalong-files');
     });
     // The first start speaks the browser's language when the game has it.
@@ -124,10 +154,12 @@
     frames.push(performance.now());
     if (frames.length > 2000) frames.splice(0, 1000);
   };
+  var afterFirstFrame = [];
   Module.engineFirstFrame = function () {
     if (ready) return;
     ready = true;
     window.dispatchEvent(new CustomEvent(names.events + ':splash'));
+    setTimeout(function () { afterFirstFrame.splice(0).forEach(function (start) { start(); }); }, 0);
   };
 
   // ---- sound ----
