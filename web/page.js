@@ -41,15 +41,18 @@
     document.documentElement.lang = 'ru';
   }
 
-  // The asset sets this device fetched so far, so the worker keeps those and not the other.
-  function setsInUse() {
-    const sets = new Set();
+  // The asset sets and languages this device fetched so far, so the worker keeps those
+  // and not the others. The splash's logo is in the language the game speaks.
+  function inUse(pattern) {
+    const found = new Set();
     for (const r of performance.getEntriesByType('resource')) {
-      const m = /\/assets\/(small|medium)\//.exec(r.name);
-      if (m) sets.add(m[1]);
+      const m = pattern.exec(r.name);
+      if (m) found.add(m[1] || m[2]);
     }
-    return Array.from(sets);
+    return Array.from(found);
   }
+  const setsInUse = () => inUse(/\/assets\/(small|medium)\//);
+  const languagesInUse = () => inUse(/\/assets\/(?:sounds\/([a-z]+)\/|[a-z]+\/splashscreen\/logo_([a-z]+)\.png$)/);
 
   function keepForOffline() {
     if (!('serviceWorker' in navigator)) return;
@@ -63,9 +66,19 @@
     navigator.serviceWorker.register('sw.js').then(function () {
       return navigator.serviceWorker.ready;
     }).then(function (reg) {
-      const ask = function () { reg.active.postMessage({ type: 'keep', sets: setsInUse() }); };
+      let asked = [];
+      const ask = function () {
+        asked = languagesInUse();
+        reg.active.postMessage({ type: 'keep', sets: setsInUse(), languages: asked });
+      };
       // The game fetches its set while the splash shows: ask once it has begun.
       setTimeout(ask, 1500);
+      // A voice of another language (the language was switched): its voices are kept too.
+      if (typeof PerformanceObserver === 'function') {
+        new PerformanceObserver(function () {
+          if (asked.length > 0 && languagesInUse().some(function (l) { return !asked.includes(l); })) ask();
+        }).observe({ type: 'resource', buffered: false });
+      }
     }).catch(function (err) {
       console.warn('Count Along will not play offline here:', err && err.message);
     });

@@ -1,8 +1,9 @@
 // The service worker: answers every request of the site from its cache first, so a
 // second visit starts without waiting for the network and a visit without one still
 // plays. The page and the game's script are kept when the worker installs; the rest
-// (the pictures of the asset set this device uses, both languages' voices, fonts and
-// texts) when the page asks, once its splash is up, on every visit. files.json, written
+// (the pictures of the asset set this device uses, the voices of the languages it
+// plays in, fonts and texts) when the page asks, once its splash is up, on every visit
+// and again when another language starts to speak. files.json, written
 // by the build, lists every file with a hash: a file whose hash changed since the last
 // visit is fetched anew (so the visit after a new build runs it), one that left the
 // build is dropped. Nothing is fetched behind the game while it starts.
@@ -41,7 +42,7 @@ self.addEventListener('message', (event) => {
   const msg = event.data || {};
   if (msg.type !== 'keep') return;
   const client = event.source;
-  event.waitUntil(keep(Array.isArray(msg.sets) ? msg.sets : [])
+  event.waitUntil(keep(Array.isArray(msg.sets) ? msg.sets : [], Array.isArray(msg.languages) ? msg.languages : [])
     .then((kept) => client && client.postMessage(Object.assign({ type: 'kept' }, kept)))
     .catch((err) => client && client.postMessage({ type: 'keep-failed', message: String(err && err.message) })));
 });
@@ -98,9 +99,20 @@ function filesOf(listing) {
   return out;
 }
 
+// The voices' languages of the build: the folders of assets/sounds/.
+function languagesOf(paths) {
+  const found = new Set();
+  for (const p of paths) {
+    const m = /^assets\/sounds\/([^/]+)\//.exec(p);
+    if (m) found.add(m[1]);
+  }
+  return [...found];
+}
+
 // Keeps every file of the build this device may play with: all but the asset sets it
-// does not use (all sets when it is not known yet).
-async function keep(sets) {
+// does not use and the voices of languages it does not speak (all of them when that is
+// not known yet).
+async function keep(sets, languages) {
   const cache = await caches.open(CACHE);
   const fresh = await fetch(LIST, { cache: 'no-cache' });
   if (!fresh.ok) throw new Error(`${LIST}: HTTP ${fresh.status}`);
@@ -108,7 +120,9 @@ async function keep(sets) {
   const now = filesOf(listing);
   const old = await cache.match(LIST);
   const before = old ? filesOf(await old.json().catch(() => null)) : new Map();
-  const skip = SETS.filter((s) => sets.length > 0 && !sets.includes(s)).map((s) => `assets/${s}/`);
+  const skip = SETS.filter((s) => sets.length > 0 && !sets.includes(s)).map((s) => `assets/${s}/`)
+    .concat(languagesOf(now.keys()).filter((l) => languages.length > 0 && !languages.includes(l))
+      .map((l) => `assets/sounds/${l}/`));
 
   let failed = 0;
   // A new program replaces the old one whole, never half.

@@ -8,7 +8,8 @@
 // game's splash, the bytes that came before it), a tap on the menu and the first frame
 // drawn after it, 10 s at rest on the menu counting frames, then a second visit answered
 // by the service worker. Sizes are read from the built site as the server sends them
-// (gzip where it compresses). Medians over the runs are printed; figures, not limits.
+// (gzip where it compresses), with the voices of one language as the worker keeps them.
+// Medians over the runs are printed; figures, not limits.
 import { gzipSync } from 'node:zlib';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -119,11 +120,19 @@ function servedSizes(site) {
     const bytes = readFileSync(path.join(site, p));
     return COMPRESSED.test(p) ? gzipSync(bytes, { level: 6 }).length : bytes.length;
   };
-  const small = files.filter((f) => !f.path.startsWith('assets/medium/'));
+  // What a device on the small set keeps: everything but the medium pictures and the
+  // voices of the language it does not speak (the larger of the two languages).
+  const languages = [...new Set(files.map((f) => /^assets\/sounds\/([^/]+)\//.exec(f.path)?.[1]).filter(Boolean))];
+  const forLanguage = (l) => files.filter((f) => !f.path.startsWith('assets/medium/') &&
+    !languages.some((o) => o !== l && f.path.startsWith(`assets/sounds/${o}/`)));
+  const sum = (list, size) => list.reduce((n, f) => n + size(f), 0);
+  const small = languages.map(forLanguage).sort((a, b) => sum(b, (f) => f.size) - sum(a, (f) => f.size))[0] || files;
+  const bothLanguages = files.filter((f) => !f.path.startsWith('assets/medium/'));
   return {
     scriptAndWasm: served('count-along.js') + served('count-along.wasm'),
-    smallSetRaw: small.reduce((n, f) => n + f.size, 0),
-    smallSetServed: small.reduce((n, f) => n + served(f.path), 0),
+    smallSetRaw: sum(small, (f) => f.size),
+    smallSetServed: sum(small, (f) => served(f.path)),
+    smallSetBothLanguagesServed: sum(bothLanguages, (f) => served(f.path)),
   };
 }
 
@@ -157,6 +166,7 @@ async function main() {
     bytesBeforeSplash: median(runs.map((r) => r.bytesBeforeSplash)),
     smallSetBytesServed: sizes.smallSetServed,
     smallSetBytesRaw: sizes.smallSetRaw,
+    smallSetBothLanguagesBytesServed: sizes.smallSetBothLanguagesServed,
     scriptAndWasmGzipBytes: sizes.scriptAndWasm,
     tapToFrameMs: median(runs.map((r) => r.tapMs)),
     framesIn10sAtRest: median(runs.map((r) => r.restFrames)),
@@ -171,7 +181,8 @@ async function main() {
   console.log(`  loading picture (first paint)   ${ms(figures.loadingPictureMs)}`);
   console.log(`  game's splash                   ${ms(figures.splashMs)}`);
   console.log(`  bytes before the splash         ${mb(figures.bytesBeforeSplash)}`);
-  console.log(`  everything for the small set    ${mb(figures.smallSetBytesServed)} as served (${mb(figures.smallSetBytesRaw)} of files)`);
+  console.log(`  everything for the small set    ${mb(figures.smallSetBytesServed)} as served (${mb(figures.smallSetBytesRaw)} of files), one language's voices`);
+  console.log(`                                  ${mb(figures.smallSetBothLanguagesBytesServed)} as served with both languages' voices`);
   console.log(`  script and wasm, gzip           ${mb(figures.scriptAndWasmGzipBytes)}`);
   console.log(`  tap to the first new frame      ${ms(figures.tapToFrameMs)}`);
   console.log(`  frames in 10 s at rest (menu)   ${figures.framesIn10sAtRest}`);

@@ -45,6 +45,43 @@ test('after one visit, a reload with the network cut still plays', async () => {
   }
 });
 
+// The site paths the service worker keeps.
+function keptPaths(page) {
+  return page.evaluate(async () => (await (await caches.open('count-along')).keys())
+    .map((r) => new URL(r.url).pathname.replace(/^\//, '')));
+}
+
+test('the worker keeps the voices of the language played, and another\'s once it is chosen', async () => {
+  const site = await serve();
+  const context = await newContext(browser, { locale: 'en-US' });
+  try {
+    const view = await openPage(context);
+    await view.page.goto(site.url);
+    await waitForHook(view.page);
+    await waitForClass(view.page, 'MenuLayer');
+    await view.page.waitForFunction(() => window.countAlongPage.offlineReady, null, { timeout: 60000 });
+    let kept = await keptPaths(view.page);
+    assert.ok(kept.includes('assets/sounds/en/numbers/number_2.mp3'), 'an English voice not played yet is kept');
+    assert.deepEqual(kept.filter((p) => p.startsWith('assets/sounds/ru/')), []);
+
+    // Russian chosen on the menu: its first voice makes the worker keep all of its voices.
+    await tapOn(view, picture('menu/en.png'));
+    const before = (await sounds(view.page)).length;
+    await tapOn(view, picture('menu/main_button_1.png'));
+    await tapOn(view, tagged(1771));
+    await waitForSound(view.page, before, (p) => p === 'sounds/ru/numbers/number_1.mp3');
+    await view.page.waitForFunction(async () => Boolean(await (await caches.open('count-along'))
+      .match('assets/sounds/ru/numbers/number_2.mp3')), null, { timeout: 60000 });
+    kept = await keptPaths(view.page);
+    assert.ok(kept.includes('assets/sounds/en/numbers/number_2.mp3'), 'the English voices stay');
+    assert.equal((await view.page.evaluate(() => window.countAlongPage.kept)).failed, 0);
+    assert.deepEqual(view.problems, []);
+  } finally {
+    await context.close();
+    await site.stop();
+  }
+});
+
 // A new build as the build writes it: changed files and their new hashes in files.json.
 function rebuild(dir, changes) {
   const listing = JSON.parse(readFileSync(path.join(dir, 'files.json'), 'utf8'));
