@@ -1,7 +1,9 @@
 #include "BitmapFont.h"
 
 #include <cstdlib>
-#include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "SafePath.h"
 #include "engine/FileSystem.h"
@@ -11,26 +13,38 @@ namespace engine {
 
 namespace {
 
-// The "key=value key="quoted value"" pairs after the tag word of one line.
-std::unordered_map<std::string, std::string> readPairs(const std::string& line, std::string& tag) {
-  std::unordered_map<std::string, std::string> pairs;
+// The "key=value key="quoted value"" pairs after the tag word of one line, in order; a
+// key given twice counts with its last value. Views into the line: a font of some hundred
+// lines is read on the first label of a screen, so nothing here is copied.
+struct Pairs {
+  std::vector<std::pair<std::string_view, std::string_view>> items;
+  const std::string_view* find(std::string_view key) const {
+    for (size_t i = items.size(); i > 0; --i) {
+      if (items[i - 1].first == key) return &items[i - 1].second;
+    }
+    return nullptr;
+  }
+};
+
+std::string_view readPairs(std::string_view line, Pairs& pairs) {
+  pairs.items.clear();
   size_t i = 0;
   auto skipSpace = [&] { while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i; };
   skipSpace();
   size_t start = i;
   while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-  tag = line.substr(start, i - start);
+  const std::string_view tag = line.substr(start, i - start);
   while (i < line.size()) {
     skipSpace();
     start = i;
     while (i < line.size() && line[i] != '=' && line[i] != ' ' && line[i] != '\t') ++i;
-    std::string key = line.substr(start, i - start);
+    const std::string_view key = line.substr(start, i - start);
     if (i >= line.size() || line[i] != '=') continue;
     ++i;
-    std::string value;
+    std::string_view value;
     if (i < line.size() && line[i] == '"') {
       size_t close = line.find('"', i + 1);
-      if (close == std::string::npos) close = line.size();
+      if (close == std::string_view::npos) close = line.size();
       value = line.substr(i + 1, close - i - 1);
       i = close + 1;
     } else {
@@ -38,14 +52,14 @@ std::unordered_map<std::string, std::string> readPairs(const std::string& line, 
       while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
       value = line.substr(start, i - start);
     }
-    if (!key.empty()) pairs[key] = value;
+    if (!key.empty()) pairs.items.emplace_back(key, value);
   }
-  return pairs;
+  return tag;
 }
 
-int number(const std::unordered_map<std::string, std::string>& pairs, const char* key) {
-  auto found = pairs.find(key);
-  return found == pairs.end() ? 0 : int(std::strtol(found->second.c_str(), nullptr, 10));
+int number(const Pairs& pairs, const char* key) {
+  const std::string_view* found = pairs.find(key);
+  return found ? int(std::strtol(std::string(*found).c_str(), nullptr, 10)) : 0;
 }
 
 std::string folderOf(const std::string& path) {
@@ -60,18 +74,21 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(const std::string& text, const std
   auto font = std::make_shared<BitmapFont>();
   std::string pageFile;
   bool sawCommon = false;
-  std::istringstream lines(text);
-  std::string line, tag;
-  while (std::getline(lines, line)) {
-    auto pairs = readPairs(line, tag);
+  Pairs pairs;
+  for (size_t lineStart = 0; lineStart < text.size();) {
+    size_t lineEnd = text.find('\n', lineStart);
+    if (lineEnd == std::string::npos) lineEnd = text.size();
+    const std::string_view tag = readPairs(std::string_view(text).substr(lineStart, lineEnd - lineStart), pairs);
+    lineStart = lineEnd + 1;
     if (tag == "common") {
       sawCommon = true;
       font->lineHeight_ = number(pairs, "lineHeight");
       font->base_ = number(pairs, "base");
     } else if (tag == "page") {
-      if (number(pairs, "id") == 0 && pairs.count("file")) pageFile = pairs["file"];
+      const std::string_view* file = pairs.find("file");
+      if (number(pairs, "id") == 0 && file) pageFile = std::string(*file);
     } else if (tag == "char") {
-      if (!pairs.count("id")) continue;
+      if (!pairs.find("id")) continue;
       Glyph glyph;
       glyph.x = number(pairs, "x");
       glyph.y = number(pairs, "y");

@@ -179,10 +179,16 @@ std::optional<std::string> FileSystem::readFile(const std::string& relativePath)
   if (path.empty()) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
+  // In large reads: copying the stream's buffer into a string stream goes a character at
+  // a time, which in the browser's build made a font's 16 KB take milliseconds.
+  std::string content;
+  char chunk[1 << 14];
+  while (in) {
+    in.read(chunk, sizeof chunk);
+    content.append(chunk, static_cast<size_t>(in.gcount()));
+  }
   if (in.bad()) return std::nullopt;
-  return content.str();
+  return content;
 }
 
 std::string FileSystem::writableFolder() const {

@@ -71,6 +71,16 @@ TEST_F(FileSystemTest, TheRootComesFirstThenFoldersInTheOrderAdded) {
   EXPECT_EQ(read("pic.png"), "small picture");
 }
 
+TEST_F(FileSystemTest, ReadsAFileWholeWhateverItsSizeAndBytes) {
+  // Around the size of one read, with every byte value (zeros and line ends among them).
+  for (size_t size : {0, 1, 16383, 16384, 16385, 40000}) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7) % 256);
+    writeFile(root_ / "bytes.bin", bytes);
+    EXPECT_EQ(read("bytes.bin"), bytes) << size;
+  }
+}
+
 TEST_F(FileSystemTest, RefusesPathsThatLeaveTheAssetTree) {
   FileSystem& files = FileSystem::shared();
   files.addSearchPath("medium");
