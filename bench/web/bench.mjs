@@ -66,10 +66,10 @@ async function firstVisit(browser, url, size) {
   return { context, view, load };
 }
 
-// A tap on the numbers button at rest, and the first frame drawn after the finger lifts.
-async function tapToFrame(view) {
+// A tap on a menu button at rest, and the first frame drawn after the finger lifts.
+async function tapToFrame(view, button) {
   const menu = await waitForClass(view.page, 'MenuLayer');
-  const at = centre(menu, find(menu, ...picture('menu/main_button_1.png')));
+  const at = centre(menu, find(menu, ...picture(button)));
   await tap(view, at);
   await view.page.waitForTimeout(500);
   return view.page.evaluate(() => {
@@ -147,12 +147,17 @@ async function main() {
       const size = [1280, 768];
       const { context, view, load } = await firstVisit(browser, site.url, size);
       const restFrames = await framesAtRest(view);
-      const tapMs = await tapToFrame(view);
+      const tapMs = await tapToFrame(view, 'menu/main_button_1.png');
+      // Back to the menu, at rest again, and into the games: the screen that builds the most.
+      await view.page.keyboard.press('Escape');
+      await waitForClass(view.page, 'MenuLayer');
+      await view.page.waitForTimeout(3000);
+      const gamesTapMs = await tapToFrame(view, 'menu/main_button_3.png');
       await view.page.waitForFunction(() => window.countAlongPage.offlineReady, null, { timeout: 120000 });
       await view.page.close();
       const second = await secondVisit(context, site.url);
       await context.close();
-      runs.push({ ...load, tapMs, restFrames, secondSplash: second.splash, secondFromWorker: second.fromWorker });
+      runs.push({ ...load, tapMs, gamesTapMs, restFrames, secondSplash: second.splash, secondFromWorker: second.fromWorker });
       process.stderr.write(`run ${i + 1}: ${JSON.stringify(runs[runs.length - 1])}\n`);
     }
   } finally {
@@ -169,6 +174,7 @@ async function main() {
     smallSetBothLanguagesBytesServed: sizes.smallSetBothLanguagesServed,
     scriptAndWasmGzipBytes: sizes.scriptAndWasm,
     tapToFrameMs: median(runs.map((r) => r.tapMs)),
+    gamesTapToFrameMs: median(runs.map((r) => r.gamesTapMs)),
     framesIn10sAtRest: median(runs.map((r) => r.restFrames)),
     secondVisitSplashMs: median(runs.map((r) => r.secondSplash)),
     secondVisitFromWorker: runs.every((r) => r.secondFromWorker),
@@ -185,6 +191,7 @@ async function main() {
   console.log(`                                  ${mb(figures.smallSetBothLanguagesBytesServed)} as served with both languages' voices`);
   console.log(`  script and wasm, gzip           ${mb(figures.scriptAndWasmGzipBytes)}`);
   console.log(`  tap to the first new frame      ${ms(figures.tapToFrameMs)}`);
+  console.log(`  the same, games button          ${ms(figures.gamesTapToFrameMs)}`);
   console.log(`  frames in 10 s at rest (menu)   ${figures.framesIn10sAtRest}`);
   console.log(`  second visit to the splash      ${ms(figures.secondVisitSplashMs)}${figures.secondVisitFromWorker ? ' (from the service worker)' : ''}`);
 }
