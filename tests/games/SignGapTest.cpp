@@ -137,6 +137,7 @@ TEST_P(SignGapJudgeTest, OKDealsWithTheSignInTheGapAsTheGameSays) {
   EXPECT_EQ(okPulses(game), c.okPulses);
   EXPECT_EQ(game->gap.card(), c.ends == Ends::InGap ? sign : nullptr);
   EXPECT_EQ(game->gap.questionMark()->runningActionCount(), 0) << "a full gap does not pulse";
+  if (c.praised) return;  // the host takes the next task and this game leaves with its cards
   settle(0.3);
   EXPECT_EQ(sign->position(), c.ends == Ends::InGap ? game->gap.questionMark()->position() : sign->getFirstPoint());
 }
