@@ -122,8 +122,8 @@
   }).then(function (list) {
     var files = Array.isArray(list) ? list : list.files;
     files.forEach(function (file) {
-      if (file.path.indexOf('assets/') !== 0) return;
       var full = '/' + file.path;
+      if (file.path.indexOf('assets/') !== 0 || pending.has(full)) return;
       makeFolder(full.substring(0, full.lastIndexOf('/')));
       FS.create(full);
       pending.add(full);
