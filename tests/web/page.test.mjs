@@ -44,6 +44,34 @@ test('the page loads with no console error, shows the splash, then the menu', as
   await context.close();
 });
 
+// On a slow link the wasm comes after the splash's files the page preloads: each of them is
+// still fetched once, and the first launch finds them all (no further asking for one).
+test('on a slow link each of the splash\'s files is fetched once, all before the splash', async () => {
+  const context = await newContext(browser);
+  const view = await openPage(context);
+  await view.cdp.send('Network.enable');
+  await view.cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
+  const requested = [];
+  view.page.on('request', (r) => requested.push(new URL(r.url()).pathname.replace(/^\//, '')));
+  const preloaded = [];
+  view.page.on('domcontentloaded', async () => {
+    preloaded.push(...await view.page.evaluate(() => [...document.querySelectorAll('link[rel="preload"][href^="assets/"]')]
+      .map((l) => l.getAttribute('href'))));
+  });
+  await view.page.goto(site.url);
+  await waitForHook(view.page, 60000);
+  const atSplash = requested.slice();
+  await waitForClass(view.page, 'MenuLayer');
+  assert.ok(preloaded.length > 0, 'the page preloads the splash\'s files');
+  for (const file of preloaded) {
+    assert.equal(requested.filter((p) => p === file).length, 1, `${file} is fetched once`);
+    assert.ok(atSplash.includes(file), `${file} came before the splash`);
+  }
+  assert.deepEqual(view.problems, []);
+  await context.close();
+});
+
 // At 800 x 480 (the small set) the browser draws some pictures half a pixel off the
 // desktop's, and its linear filtering softens their edges (3.4 % of the pixels): there the
 // shots are compared as averages of 4 x 4 squares, which softness leaves alike (0.03 %)

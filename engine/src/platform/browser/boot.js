@@ -32,6 +32,11 @@
   var sizes = {};
   var bringing = {};  // full path -> promise of its arrival
 
+  // A file's bytes go into the tree only once the wasm's memory is there (the file system
+  // writes through it); the tree's folders and placeholders may be made before.
+  Module['preRun'] = [].concat(Module['preRun'] || []);
+  var memoryReady = new Promise(function (resolve) { Module['preRun'].push(resolve); });
+
   function bringOne(full) {
     if (!pending.has(full)) return Promise.resolve();
     if (bringing[full]) return bringing[full];
@@ -40,6 +45,8 @@
       return fetch(url).then(function (response) {
         if (!response.ok) throw new Error(url + ': ' + response.status);
         return response.arrayBuffer();
+      }).then(function (buffer) {
+        return memoryReady.then(function () { return buffer; });
       }).then(function (buffer) {
         FS.writeFile(full, new Uint8Array(buffer));
         pending.delete(full);
@@ -136,7 +143,6 @@
     console.error('the list of files did not come: ' + error);
   });
 
-  Module['preRun'] = [].concat(Module['preRun'] || []);
   Module['preRun'].push(function () {
     addRunDependency('countalong-files');
     tree.then(function () {
