@@ -82,6 +82,8 @@ void DrawDigitGame::onTouchMoved(const engine::Touch& touch) {
 
 void DrawDigitGame::onTouchEnded(const engine::Touch&) { lastPoint = {-1, -1}; }
 
+void DrawDigitGame::onTouchCancelled(const engine::Touch&) { lastPoint = {-1, -1}; }
+
 void DrawDigitGame::onAcceptButtonClick(engine::Object*) {
   if (gameFinished) {
     Utils::playRandomCorrectPhrase();

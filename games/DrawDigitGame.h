@@ -28,6 +28,9 @@ class DrawDigitGame : public AbstractMiniGame {
   bool onTouchBegan(const engine::Touch& touch) override;
   void onTouchMoved(const engine::Touch& touch) override;
   void onTouchEnded(const engine::Touch& touch) override;
+  // A touch the system takes away ends the stroke where it was, as a lifted finger does;
+  // nothing is painted or ticked at the point it reports.
+  void onTouchCancelled(const engine::Touch& touch) override;
 
   DrawDigitCard* getDigitCard() const { return digitCard; }
   engine::PaintNode* getPaint() const { return drawingNode; }

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/Random.h"
+#include "engine/Director.h"
 #include "games/DrawDigitGame.h"
 #include "games/DrawDigitTargets.h"
 #include "tests/games/MiniGameTestSupport.h"
@@ -205,6 +207,44 @@ TEST_F(DrawDigitGameTest, NoPaintWithinThirtyUnitsOfTheGamesEdgeAndTheNextStroke
   EXPECT_EQ(paint()->paintedPixelCount(), painted) << "a stroke in the edge band paints nothing";
   runner->touchUpAt(at(12));
   runner->step();
+}
+
+// The system may take a touch away (a window losing the pointer): the stroke ends there as
+// when the finger is lifted, and the next stroke, begun in the edge band and moved in,
+// starts afresh instead of joining the taken stroke's end.
+TEST_F(DrawDigitGameTest, AStrokeTheSystemCancelsEndsAsALiftedOne) {
+  const engine::Rect box = gameBox();
+  const float y = box.midY();
+  auto at = [&](float x) { return Vec2(box.minX() + x, y); };  // x units in from the left edge
+  struct EndCase {
+    const char* name;
+    std::function<void(Vec2)> end;
+  };
+  const EndCase ends[] = {
+      {"lifted", [this](Vec2 where) { runner->touchUpAt(where); }},
+      {"cancelled", [](Vec2 where) { engine::Director::shared().dispatchTouchCancelled(0, where); }},
+  };
+  std::vector<long> painted;
+  for (const EndCase& c : ends) {
+    SCOPED_TRACE(c.name);
+    game->showDigit(DigitType::Seven);
+    runner->touchDownAt(at(300));
+    runner->step();
+    moveTo(at(340));
+    c.end(at(340));
+    runner->step();
+    runner->touchDownAt(at(10));
+    runner->step();
+    moveTo(at(60));
+    EXPECT_TRUE(paintedAt(at(60))) << "the new stroke paints where the finger came in";
+    EXPECT_FALSE(paintedAt(at(200))) << "no band from the old stroke's end to the new finger";
+    runner->touchUpAt(at(60));
+    runner->step();
+    painted.push_back(paint()->paintedPixelCount());
+    EXPECT_EQ(ticked(), 0);
+    EXPECT_FALSE(okPulses(game));
+  }
+  EXPECT_EQ(painted.front(), painted.back()) << "the same paint either way";
 }
 
 TEST_F(DrawDigitGameTest, AFingerNearTheEdgeOverTheCardStillTicks) {
