@@ -56,11 +56,13 @@
 
   function keepForOffline() {
     if (!('serviceWorker' in navigator)) return;
+    let keepAll = null;  // asks for the other languages' voices, once the ones spoken are in
     navigator.serviceWorker.addEventListener('message', function (e) {
-      if (e.data && e.data.type === 'kept') {
-        page.offlineReady = true;
-        page.kept = e.data;
-      }
+      if (!e.data || e.data.type !== 'kept') return;
+      page.kept = e.data;
+      page.offlineReady = true;
+      if (e.data.languages && e.data.languages.length === 0) page.keptEveryLanguage = true;
+      else if (keepAll) keepAll();
     });
     // Registered once the splash is up, so the worker's own downloads never slow the first paint.
     navigator.serviceWorker.register('sw.js').then(function () {
@@ -70,6 +72,12 @@
       const ask = function () {
         asked = languagesInUse();
         reg.active.postMessage({ type: 'keep', sets: setsInUse(), languages: asked });
+      };
+      // The voices of the language spoken come first; those of the others behind them, so
+      // that a language switched to without a network still speaks every task.
+      keepAll = function () {
+        keepAll = null;
+        reg.active.postMessage({ type: 'keep', sets: setsInUse(), languages: [] });
       };
       // The game fetches its set while the splash shows: ask once it has begun.
       setTimeout(ask, 1500);

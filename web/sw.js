@@ -3,7 +3,8 @@
 // plays. The page and the game's script are kept when the worker installs; the rest
 // (the pictures of the asset set this device uses, the voices of the languages it
 // plays in, fonts and texts) when the page asks, once its splash is up, on every visit
-// and again when another language starts to speak. files.json, written
+// and again when another language starts to speak; the other languages' voices when the
+// page asks again behind that. files.json, written
 // by the build, lists every file with a hash: a file whose hash changed since the last
 // visit is fetched anew (so the visit after a new build runs it), one that left the
 // build is dropped. Nothing is fetched behind the game while it starts.
@@ -43,7 +44,7 @@ self.addEventListener('message', (event) => {
   if (msg.type !== 'keep') return;
   const client = event.source;
   event.waitUntil(keep(Array.isArray(msg.sets) ? msg.sets : [], Array.isArray(msg.languages) ? msg.languages : [])
-    .then((kept) => client && client.postMessage(Object.assign({ type: 'kept' }, kept)))
+    .then((kept) => client && client.postMessage(Object.assign({ type: 'kept', languages: msg.languages || [] }, kept)))
     .catch((err) => client && client.postMessage({ type: 'keep-failed', message: String(err && err.message) })));
 });
 

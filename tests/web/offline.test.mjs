@@ -51,7 +51,7 @@ function keptPaths(page) {
     .map((r) => new URL(r.url).pathname.replace(/^\//, '')));
 }
 
-test('the worker keeps the voices of the language played, and another\'s once it is chosen', async () => {
+test('the worker keeps the voices of the language played, then the other\'s, so a switch made offline still speaks', async () => {
   const site = await serve();
   const context = await newContext(browser, { locale: 'en-US' });
   try {
@@ -62,19 +62,22 @@ test('the worker keeps the voices of the language played, and another\'s once it
     await view.page.waitForFunction(() => window.countAlongPage.offlineReady, null, { timeout: 60000 });
     let kept = await keptPaths(view.page);
     assert.ok(kept.includes('assets/sounds/en/numbers/number_2.mp3'), 'an English voice not played yet is kept');
-    assert.deepEqual(kept.filter((p) => p.startsWith('assets/sounds/ru/')), []);
+    await view.page.waitForFunction(() => window.countAlongPage.keptEveryLanguage, null, { timeout: 60000 });
+    kept = await keptPaths(view.page);
+    assert.ok(kept.includes('assets/sounds/ru/numbers/number_2.mp3'), 'the Russian voices come behind');
+    assert.equal((await view.page.evaluate(() => window.countAlongPage.kept)).failed, 0);
 
-    // Russian chosen on the menu: its first voice makes the worker keep all of its voices.
+    // Offline, Russian chosen on the menu: its voices are answered from what was kept.
+    await site.stop();
+    await context.setOffline(true);
+    const failedVoices = [];
+    view.page.on('requestfailed', (r) => { if (r.url().includes('/sounds/')) failedVoices.push(r.url()); });
     await tapOn(view, picture('menu/en.png'));
     const before = (await sounds(view.page)).length;
     await tapOn(view, picture('menu/main_button_1.png'));
     await tapOn(view, tagged(1771));
     await waitForSound(view.page, before, (p) => p === 'sounds/ru/numbers/number_1.mp3');
-    await view.page.waitForFunction(async () => Boolean(await (await caches.open('count-along'))
-      .match('assets/sounds/ru/numbers/number_2.mp3')), null, { timeout: 60000 });
-    kept = await keptPaths(view.page);
-    assert.ok(kept.includes('assets/sounds/en/numbers/number_2.mp3'), 'the English voices stay');
-    assert.equal((await view.page.evaluate(() => window.countAlongPage.kept)).failed, 0);
+    assert.deepEqual(failedVoices, []);
     assert.deepEqual(view.problems, []);
   } finally {
     await context.close();
