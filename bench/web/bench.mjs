@@ -8,7 +8,7 @@
 // game's splash, the bytes that came before it), a tap on the menu and the first frame
 // drawn after it, 10 s at rest on the menu counting frames, then a second visit answered
 // by the service worker. Sizes are read from the built site as the server sends them
-// (gzip where it compresses), with the voices of one language as the worker keeps them.
+// (gzip where it compresses), with the voices of one language as the worker keeps them first.
 // Medians over the runs are printed; figures, not limits.
 import { gzipSync } from 'node:zlib';
 import { readFileSync } from 'node:fs';
@@ -120,8 +120,8 @@ function servedSizes(site) {
     const bytes = readFileSync(path.join(site, p));
     return COMPRESSED.test(p) ? gzipSync(bytes, { level: 6 }).length : bytes.length;
   };
-  // What a device on the small set keeps: everything but the medium pictures and the
-  // voices of the language it does not speak (the larger of the two languages).
+  // What a device on the small set keeps first: everything but the medium pictures and the
+  // voices of the language it does not speak (the larger of the two languages); those come after.
   const languages = [...new Set(files.map((f) => /^assets\/sounds\/([^/]+)\//.exec(f.path)?.[1]).filter(Boolean))];
   const forLanguage = (l) => files.filter((f) => !f.path.startsWith('assets/medium/') &&
     !languages.some((o) => o !== l && f.path.startsWith(`assets/sounds/${o}/`)));
