@@ -23,28 +23,23 @@ struct GameEntry {
   bool (*is)(const AbstractMiniGame*);
 };
 
+// One line of the registry: how to make a game of this class and how to know one.
 template <class Game>
-bool isA(const AbstractMiniGame* game) {
-  return dynamic_cast<const Game*>(game) != nullptr;
+GameEntry entry(GameList::GameType type) {
+  return {type, [] { return static_cast<AbstractMiniGame*>(Game::create()); },
+          [](const AbstractMiniGame* game) { return dynamic_cast<const Game*>(game) != nullptr; }};
 }
 
 // The games of the rotation, in value order. A new game adds its line here.
 const std::vector<GameEntry>& registry() {
   static const std::vector<GameEntry> games = {
-      {GameList::GameType::MissedSign, [] { return static_cast<AbstractMiniGame*>(MissedSign::create()); },
-       isA<MissedSign>},
-      {GameList::GameType::CalculateThings, [] { return static_cast<AbstractMiniGame*>(CalculateThings::create()); },
-       isA<CalculateThings>},
-      {GameList::GameType::DrawDigitGame, [] { return static_cast<AbstractMiniGame*>(DrawDigitGame::create()); },
-       isA<DrawDigitGame>},
-      {GameList::GameType::FindPairLayer, [] { return static_cast<AbstractMiniGame*>(FindPairLayer::create()); },
-       isA<FindPairLayer>},
-      {GameList::GameType::MoveItems, [] { return static_cast<AbstractMiniGame*>(MoveItems::create()); },
-       isA<MoveItems>},
-      {GameList::GameType::MaxOrMinNumber, [] { return static_cast<AbstractMiniGame*>(MaxOrMinNumber::create()); },
-       isA<MaxOrMinNumber>},
-      {GameList::GameType::ConnectDotsGame, [] { return static_cast<AbstractMiniGame*>(ConnectDotsGame::create()); },
-       isA<ConnectDotsGame>},
+      entry<MissedSign>(GameList::GameType::MissedSign),
+      entry<CalculateThings>(GameList::GameType::CalculateThings),
+      entry<DrawDigitGame>(GameList::GameType::DrawDigitGame),
+      entry<FindPairLayer>(GameList::GameType::FindPairLayer),
+      entry<MoveItems>(GameList::GameType::MoveItems),
+      entry<MaxOrMinNumber>(GameList::GameType::MaxOrMinNumber),
+      entry<ConnectDotsGame>(GameList::GameType::ConnectDotsGame),
   };
   return games;
 }
