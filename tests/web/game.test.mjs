@@ -5,8 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launch, newContext, openPage } from './lib/browser.mjs';
 import { firstGameOfClass, runHeadless } from './lib/desktop.mjs';
-import { centre, drag, find, gameOf, nodes, picture, sounds, tap, tapOn, text, tree, waitForClass, waitForHook,
-  waitForSound, waitForTree } from './lib/game.mjs';
+import { centre, drag, find, gameOf, nodes, openMenu, picture, sounds, tap, tapOn, text, tree, waitForClass, waitForSound, waitForTree } from './lib/game.mjs';
 import { serve } from './lib/site.mjs';
 
 const GAME = 'MaxOrMinNumber';
@@ -22,9 +21,7 @@ async function openGame(view) {
   const menu = JSON.parse(runHeadless(['3.5 tree {work}/menu.json', '3.6 quit'], ['menu.json']).files['menu.json']);
   const at = centre(menu, find(menu, ...games));
   const { epoch } = firstGameOfClass(GAME, [`3.5 tap ${at[0].toFixed(4)} ${at[1].toFixed(4)}`], 1700000000);
-  await view.page.goto(`${site.url}?epoch=${epoch}`);
-  await waitForHook(view.page);
-  await waitForClass(view.page, 'MenuLayer');
+  await openMenu(view, `${site.url}?epoch=${epoch}`);
   for (let attempt = 0; attempt < 12; attempt++) {
     await tapOn(view, games);
     const host = await waitForTree(view.page, (t) => { try { return gameOf(t); } catch { return false; } }, 'a game');

@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launch, newContext, openPage } from './lib/browser.mjs';
-import { picture, tagged, tapOn, waitForClass, waitForHook, waitForSound, waitForTree, nodes } from './lib/game.mjs';
+import { nodes, openMenu, picture, tagged, tapOn, waitForHook, waitForSound, waitForTree } from './lib/game.mjs';
 import { serve } from './lib/site.mjs';
 
 let site;
@@ -16,9 +16,7 @@ test('the language chosen on the menu survives a reload', async () => {
   const context = await newContext(browser, { locale: 'en-US' });
   try {
     const view = await openPage(context);
-    await view.page.goto(site.url);
-    await waitForHook(view.page);
-    await waitForClass(view.page, 'MenuLayer');
+    await openMenu(view, site.url);
     await tapOn(view, picture('menu/en.png'));
     await waitForTree(view.page, shows('menu/ru.png'), 'the Russian language button');
 

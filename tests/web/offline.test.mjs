@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { launch, newContext, openPage } from './lib/browser.mjs';
-import { picture, sounds, tagged, tapOn, waitForClass, waitForHook, waitForSound } from './lib/game.mjs';
+import { openMenu, picture, sounds, tagged, tapOn, waitForClass, waitForHook, waitForSound } from './lib/game.mjs';
 import { SITE_DIR, serve } from './lib/site.mjs';
 
 let browser;
@@ -19,10 +19,7 @@ test('after one visit, a reload with the network cut still plays', async () => {
   const context = await newContext(browser);
   try {
     const view = await openPage(context);
-    await view.page.goto(site.url);
-    await waitForHook(view.page);
-    await waitForClass(view.page, 'MenuLayer');
-    await view.page.waitForFunction(() => window.countAlongPage.offlineReady, null, { timeout: 60000 });
+    await openKept(view, site.url);
     const kept = await view.page.evaluate(() => window.countAlongPage.kept);
     assert.equal(kept.failed, 0);
 
@@ -45,6 +42,12 @@ test('after one visit, a reload with the network cut still plays', async () => {
   }
 });
 
+// Opens the page at its menu and waits until the service worker has kept the files it plays with.
+async function openKept(view, url) {
+  await openMenu(view, url);
+  await view.page.waitForFunction(() => window.countAlongPage.offlineReady, null, { timeout: 60000 });
+}
+
 // The site paths the service worker keeps.
 function keptPaths(page) {
   return page.evaluate(async () => (await (await caches.open('count-along')).keys())
@@ -56,10 +59,7 @@ test('the worker keeps the voices of the language played, then the other\'s, so 
   const context = await newContext(browser, { locale: 'en-US' });
   try {
     const view = await openPage(context);
-    await view.page.goto(site.url);
-    await waitForHook(view.page);
-    await waitForClass(view.page, 'MenuLayer');
-    await view.page.waitForFunction(() => window.countAlongPage.offlineReady, null, { timeout: 60000 });
+    await openKept(view, site.url);
     let kept = await keptPaths(view.page);
     assert.ok(kept.includes('assets/sounds/en/numbers/number_2.mp3'), 'an English voice not played yet is kept');
     await view.page.waitForFunction(() => window.countAlongPage.keptEveryLanguage, null, { timeout: 60000 });
@@ -104,10 +104,7 @@ test('a new build is played from the visit after the one that finds it, page and
   const site = await serve(dir);
   const context = await newContext(browser);
   const visit = async (view) => {
-    await view.page.goto(site.url);
-    await waitForHook(view.page);
-    await waitForClass(view.page, 'MenuLayer');
-    await view.page.waitForFunction(() => window.countAlongPage.offlineReady, null, { timeout: 60000 });
+    await openKept(view, site.url);
     // What this visit runs, not what the worker keeps by now.
     return view.page.evaluate(() => ({
       page: new XMLSerializer().serializeToString(document).includes('second build'),

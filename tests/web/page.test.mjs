@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launch, newContext, openPage } from './lib/browser.mjs';
 import { runHeadless } from './lib/desktop.mjs';
-import { classes, find, tree, waitForClass, waitForHook } from './lib/game.mjs';
+import { classes, find, openMenu, tree, waitForClass, waitForHook } from './lib/game.mjs';
 import { differingShare } from './lib/pictures.mjs';
 import { serve } from './lib/site.mjs';
 
@@ -86,9 +86,7 @@ for (const { size, block, most } of SHOTS) {
     const desktop = runHeadless(['4 shot {work}/menu.png', '4.1 quit'], ['menu.png'], { size }).files['menu.png'];
     const context = await newContext(browser, { width: size[0], height: size[1] });
     const view = await openPage(context);
-    await view.page.goto(site.url);
-    await waitForHook(view.page);
-    const menu = await waitForClass(view.page, 'MenuLayer');
+    const menu = await openMenu(view, site.url);
     assert.deepEqual(menu.visibleSize, size);
     find(menu, (n) => n.picture === 'menu/main_button_1.png');
     await view.page.waitForTimeout(1500);  // the buttons have landed

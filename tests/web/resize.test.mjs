@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launch, newContext, openPage } from './lib/browser.mjs';
-import { nodes, picture, tagged, tapOn, waitForClass, waitForHook, waitForSound, waitForTree } from './lib/game.mjs';
+import { nodes, openMenu, picture, tagged, tapOn, waitForSound, waitForTree } from './lib/game.mjs';
 import { serve } from './lib/site.mjs';
 
 let site;
@@ -36,10 +36,8 @@ function buttonInside(t) {
   });
 }
 
-async function openMenu(view) {
-  await view.page.goto(site.url);
-  await waitForHook(view.page);
-  const menu = await waitForClass(view.page, 'MenuLayer');
+async function openWideMenu(view) {
+  const menu = await openMenu(view, site.url);
   assert.deepEqual(menu.visibleSize, [1280, 768]);
 }
 
@@ -48,7 +46,7 @@ for (const shape of SHAPES) {
     const context = await newContext(browser);
     try {
       const view = await openPage(context);
-      await openMenu(view);
+      await openWideMenu(view);
       await resizeTo(view, shape);
       // The menu is made again for the new width: its first button stands inside it.
       await waitForTree(view.page, (t) => visibleIs(shape.visible)(t) && buttonInside(t),
@@ -66,7 +64,7 @@ test('after a resize a tap lands where the new layout put the button', async () 
   const context = await newContext(browser);
   try {
     const view = await openPage(context);
-    await openMenu(view);
+    await openWideMenu(view);
     await resizeTo(view, SHAPES[0]);
     await waitForTree(view.page, visibleIs(SHAPES[0].visible), 'the scene laid out for the narrower window');
     await tapOn(view, picture('menu/main_button_1.png'));

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launch, newContext, openPage } from './lib/browser.mjs';
 import { firstGameOfClass, runHeadless } from './lib/desktop.mjs';
-import { centre, find, gameOf, picture, tagged, tapOn, waitForClass, waitForHook, waitForSound } from './lib/game.mjs';
+import { centre, find, gameOf, openMenu, picture, tagged, tapOn, waitForClass, waitForSound } from './lib/game.mjs';
 import { serve } from './lib/site.mjs';
 
 const EPOCH = 1700000000;
@@ -33,9 +33,7 @@ for (const section of SECTIONS) {
     const context = await newContext(browser);
     try {
       const view = await openPage(context);
-      await view.page.goto(`${site.url}?epoch=${EPOCH}`);
-      await waitForHook(view.page);
-      await waitForClass(view.page, 'MenuLayer');
+      await openMenu(view, `${site.url}?epoch=${EPOCH}`);
       const taps = [];
       for (const button of section.buttons) {
         const at = await tapOn(view, button);

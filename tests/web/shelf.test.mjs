@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { PNG } from 'pngjs';
 import { launch, newContext, openPage } from './lib/browser.mjs';
-import { nodes, picture, tagged, tapOn, tree, waitForClass, waitForHook, waitForTree } from './lib/game.mjs';
+import { nodes, openMenu, picture, tagged, tapOn, tree, waitForClass, waitForTree } from './lib/game.mjs';
 import { serve } from './lib/site.mjs';
 
 const ICON = 'shelf-icon.jpg';
@@ -80,9 +80,7 @@ async function openWithIcon(body) {
       return decode.call(this, source, ...rest);
     };
   });
-  await view.page.goto(site.url);
-  await waitForHook(view.page);
-  await waitForClass(view.page, 'MenuLayer');
+  await openMenu(view, site.url);
   return { context, view, served };
 }
 

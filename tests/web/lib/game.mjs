@@ -30,6 +30,13 @@ export function classes(t) {
   return new Set(nodes(t).map((n) => n.class));
 }
 
+// Opens the page at url and waits until the game is at its menu; returns that tree.
+export async function openMenu(view, url) {
+  await view.page.goto(url);
+  await waitForHook(view.page);
+  return waitForClass(view.page, 'MenuLayer');
+}
+
 // Waits until the running scene holds a node of the class; returns that tree.
 export async function waitForClass(page, name, timeout = 20000) {
   return waitForTree(page, (t) => classes(t).has(name), `a ${name}`, timeout);
