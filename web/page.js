@@ -68,25 +68,17 @@
     navigator.serviceWorker.register('sw.js').then(function () {
       return navigator.serviceWorker.ready;
     }).then(function (reg) {
-      let asked = [];
-      const ask = function () {
-        asked = languagesInUse();
-        reg.active.postMessage({ type: 'keep', sets: setsInUse(), languages: asked });
+      const keep = function (languages) {
+        reg.active.postMessage({ type: 'keep', sets: setsInUse(), languages: languages });
       };
       // The voices of the language spoken come first; those of the others behind them, so
       // that a language switched to without a network still speaks every task.
       keepAll = function () {
         keepAll = null;
-        reg.active.postMessage({ type: 'keep', sets: setsInUse(), languages: [] });
+        keep([]);
       };
       // The game fetches its set while the splash shows: ask once it has begun.
-      setTimeout(ask, 1500);
-      // A voice of another language (the language was switched): its voices are kept too.
-      if (typeof PerformanceObserver === 'function') {
-        new PerformanceObserver(function () {
-          if (asked.length > 0 && languagesInUse().some(function (l) { return !asked.includes(l); })) ask();
-        }).observe({ type: 'resource', buffered: false });
-      }
+      setTimeout(function () { keep(languagesInUse()); }, 1500);
     }).catch(function (err) {
       console.warn('Count Along will not play offline here:', err && err.message);
     });

@@ -2,9 +2,8 @@
 // second visit starts without waiting for the network and a visit without one still
 // plays. The page and the game's script are kept when the worker installs; the rest
 // (the pictures of the asset set this device uses, the voices of the languages it
-// plays in, fonts and texts) when the page asks, once its splash is up, on every visit
-// and again when another language starts to speak; the other languages' voices when the
-// page asks again behind that. files.json, written
+// plays in, fonts and texts) when the page asks, once its splash is up, on every visit;
+// the other languages' voices when the page asks again behind that. files.json, written
 // by the build, lists every file with a hash: a file whose hash changed since the last
 // visit is fetched anew (so the visit after a new build runs it), one that left the
 // build is dropped. Nothing is fetched behind the game while it starts.
